@@ -1,0 +1,225 @@
+// Hid_Thread: construction, device search and the two transfers.
+
+#include "Hid_Thread.h"
+#include "LinkFlags.h"
+#include "device/hid/HidApi.h"
+#include "device/hid/HidBackend.h"
+#include "device/hid/HidTrace.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A report longer than this is not a HID report of any device we talk to; such a table
+// value must not make a transfer allocate or copy out of bounds.
+constexpr int kMaxReportLength = 4096;
+
+} // namespace
+
+Hid_Thread::Hid_Thread(QWidget* owner, std::shared_ptr<HidApi> hid)
+    : QThread(nullptr), m_owner(owner), m_hid(hid ? std::move(hid) : HidBackend::current()),
+      m_trace(HidTrace::fromEnvironment())
+{
+    m_pause = [](int milliseconds) { QThread::msleep(milliseconds); };
+}
+
+Hid_Thread::~Hid_Thread()
+{
+    if (isListening) {
+        isListening = false;
+        m_listener.waitForFinished();
+    }
+    m_cmdHandle.reset();
+    m_ntfHandle.reset();
+}
+
+void Hid_Thread::setTrace(std::shared_ptr<HidTrace> trace)
+{
+    m_trace = std::move(trace);
+}
+
+QList<DeviceEntry> Hid_Thread::devices() const
+{
+    QMutexLocker lock(&m_devicesMutex);
+    return m_devices;
+}
+
+void Hid_Thread::updateDevices(const QList<DeviceInfo>& records)
+{
+    QList<DeviceEntry> entries;
+    for (int i = 0; i < records.size(); ++i) {
+        const DeviceInfo& record = records[i];
+        entries.append({i, record.name, record.type, {}, {}, qint32(record.reportLength)});
+        // Only the mouse record is searched for. A record without identifiers matches
+        // nothing; asking hidapi for 0:0 would list every device of the machine.
+        if (i != 1 || record.vid == 0 || record.pid == 0)
+            continue;
+        QString path, path2;
+        for (const HidInterfaceInfo& itf : m_hid->enumerate(record.vid, record.pid)) {
+            if (itf.usagePage == record.usagePage && itf.usage == record.usage)
+                path = QString::fromLatin1(itf.path);
+            if (itf.usagePage == record.usagePage2 && itf.usage == record.usage2)
+                path2 = QString::fromLatin1(itf.path);
+            if (!path.isEmpty() && !path2.isEmpty())
+                entries[1] = {1, record.name, record.type, path, path2, qint32(record.reportLength)};
+        }
+    }
+    QMutexLocker lock(&m_devicesMutex);
+    m_devices = entries;
+}
+
+void Hid_Thread::forgetPath(uint did, const QString& path, QString DeviceEntry::*which)
+{
+    QMutexLocker lock(&m_devicesMutex);
+    // The list may have been rebuilt meanwhile; only forget the path that failed.
+    if (did < uint(m_devices.size()) && m_devices[did].*which == path)
+        (m_devices[did].*which).clear();
+}
+
+HidDevice* Hid_Thread::openDevice(uint did)
+{
+    QString path;
+    {
+        QMutexLocker lock(&m_devicesMutex);
+        if (did >= uint(m_devices.size()) || m_devices[did].path.isEmpty())
+            return nullptr;
+        path = m_devices[did].path;
+    }
+    m_cmdHandle.reset();
+    m_cmdHandle = m_hid->open(path.toLatin1());
+    if (m_trace)
+        m_cmdHandle = m_trace->traceOpen(std::move(m_cmdHandle), HidTrace::Channel::Command);
+    if (!m_cmdHandle) {
+        forgetPath(did, path, &DeviceEntry::path);
+        return nullptr;
+    }
+    m_cmdHandle->setNonblocking(0);
+    return m_cmdHandle.get();
+}
+
+HidDevice* Hid_Thread::openDevice2(uint did)
+{
+    QString path2;
+    {
+        QMutexLocker lock(&m_devicesMutex);
+        if (did >= uint(m_devices.size()) || m_devices[did].path2.isEmpty())
+            return nullptr;
+        path2 = m_devices[did].path2;
+    }
+    m_ntfHandle.reset();
+    m_ntfHandle = m_hid->open(path2.toLatin1());
+    if (m_trace)
+        m_ntfHandle = m_trace->traceOpen(std::move(m_ntfHandle), HidTrace::Channel::Notification);
+    if (!m_ntfHandle) {
+        forgetPath(did, path2, &DeviceEntry::path2);
+        return nullptr;
+    }
+    m_ntfHandle->setNonblocking(0);
+    return m_ntfHandle.get();
+}
+
+int Hid_Thread::entryReportLength(uint did) const
+{
+    QMutexLocker lock(&m_devicesMutex);
+    return did < uint(m_devices.size()) ? m_devices[did].reportLength : 0;
+}
+
+// Gives the link back without closing: a handle opened by a refused transfer stays
+// held until the next open closes it.
+bool Hid_Thread::release(bool result)
+{
+    isIdle = true;
+    return result;
+}
+
+bool Hid_Thread::finish(bool result)
+{
+    m_cmdHandle.reset();
+    isIdle = true;
+    return result;
+}
+
+bool Hid_Thread::sendCmd(int length, bool waitAck)
+{
+    const uint did = m_current;
+    if (!openDevice(did) || !LinkFlags::ioEnabled || LinkFlags::demo)
+        return release(false);
+    if (LinkFlags::encode)
+        USBDataEncryption(m_feature.block.data(), SecrecyCode::bytes().data());
+
+    HidDevice* device = openDevice(did);
+    if (!device || device->sendFeatureReport(m_feature.bytes(), sizeof(FeatureReport)) < 0)
+        return finish(false);
+    if (waitAck)
+        this->waitAck();
+    if (length == 0)
+        return finish(true);
+
+    const int reportLength = entryReportLength(did);
+    if (length < 0 || length > int(m_data.size()) || reportLength < 1 || reportLength > kMaxReportLength)
+        return finish(false);
+    const int chunk = std::min(length, reportLength);
+    std::vector<uchar> report(std::size_t(reportLength) + 1, 0);
+    for (int sent = 0; sent < length; sent += chunk) {
+        const int n = std::min(chunk, length - sent);
+        report[0] = 0;
+        std::memcpy(&report[1], m_data.data() + sent, n);
+        std::fill(report.begin() + 1 + n, report.begin() + 1 + chunk, 0);
+        device = openDevice(did);
+        if (!device || device->write(report.data(), report.size()) < 0)
+            return finish(false);
+        m_pause(8);
+    }
+    if (waitAck)
+        this->waitAck();
+    return finish(true);
+}
+
+bool Hid_Thread::readCmd(int length)
+{
+    const uint did = m_current;
+    if (!openDevice(did) || !LinkFlags::ioEnabled || LinkFlags::demo)
+        return release(false);
+    const bool encode = LinkFlags::encode;
+    if (encode)
+        USBDataEncryption(m_feature.block.data(), SecrecyCode::bytes().data());
+
+    HidDevice* device = openDevice(did);
+    if (!device || device->sendFeatureReport(m_feature.bytes(), sizeof(FeatureReport)) < 0)
+        return finish(false);
+    device = openDevice(did);
+    if (!device || device->getFeatureReport(m_answer.bytes(), sizeof(FeatureReport)) < 0)
+        return finish(false);
+    if (length == 0) {
+        if (encode)
+            USBDataDecipher(m_answer.block.data(), SecrecyCode::bytes().data());
+        return finish(true);
+    }
+
+    // A read with bulk data leaves the answer block as the device sent it.
+    const int reportLength = entryReportLength(did);
+    if (length < 0 || length > int(m_data.size()) || reportLength < 1 || reportLength > kMaxReportLength)
+        return finish(false);
+    const int chunk = std::min(length, reportLength);
+    std::vector<uchar> report(std::size_t(reportLength) + 1);
+    for (int received = 0; received < length; received += chunk) {
+        std::fill(report.begin(), report.end(), 0);
+        device = openDevice(did);
+        if (!device || device->readTimeout(report.data(), report.size(), kReadTimeoutMs) <= 0)
+            return finish(false);
+        std::memcpy(m_data.data() + received, report.data(), std::min(chunk, length - received));
+    }
+    return finish(true);
+}
+
+void Hid_Thread::waitAck()
+{
+    isAck = false;
+    m_pause(64);
+    if (isAck)
+        return;
+    isAck = true;
+    m_pause(64);
+}

@@ -1,0 +1,243 @@
+#include "VirtualFirmware.h"
+
+#include <QThread>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A real controller needs a moment before its acknowledgement is on the bus.
+constexpr auto kAckDelay = std::chrono::milliseconds(2);
+// Reports nobody collects pile up in the device only this far; the oldest go first.
+constexpr std::size_t kInputDepth = 64;
+
+bool isGetCommand(uchar code)
+{
+    return code == 0x00 || code >= 0x80;
+}
+
+} // namespace
+
+VirtualFirmware::VirtualFirmware(const Settings& settings) : m_settings(settings)
+{
+    for (int i = 0; i < 6 && i < settings.code.size(); ++i)
+        m_secrecy[i + 1] = static_cast<uchar>(settings.code[i]);
+    // Pulled out after no command at all: never there.
+    m_present = settings.unplugAfter != 0;
+}
+
+VirtualFirmware::~VirtualFirmware() = default;
+
+bool VirtualFirmware::isPresent() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_present;
+}
+
+quint64 VirtualFirmware::generation() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_generation;
+}
+
+void VirtualFirmware::setPresent(bool present)
+{
+    std::function<void()> callback;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_present == present)
+            return;
+        m_present = present;
+        ++m_generation;
+        m_commandInput.clear();
+        m_notificationInput.clear();
+        m_pending = {};
+        callback = m_presenceCallback;
+    }
+    m_inputArrived.notify_all();
+    if (callback)
+        callback();
+}
+
+void VirtualFirmware::setPresenceCallback(std::function<void()> callback)
+{
+    std::lock_guard lock(m_mutex);
+    m_presenceCallback = std::move(callback);
+}
+
+int VirtualFirmware::commandBlocks() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_blocks;
+}
+
+bool VirtualFirmware::usable(quint64 generation) const
+{
+    return m_present && generation == m_generation;
+}
+
+void VirtualFirmware::latency() const
+{
+    if (m_settings.latencyMs > 0)
+        QThread::msleep(m_settings.latencyMs);
+}
+
+int VirtualFirmware::setFeature(quint64 generation, const uchar* data, std::size_t length)
+{
+    latency();
+    std::unique_lock lock(m_mutex);
+    if (!usable(generation) || length < 9)
+        return -1;
+    Block block;
+    std::memcpy(block.data(), data + 1, block.size());
+    takeBlock(block);
+    unplugIfDue(lock);
+    return int(length);
+}
+
+void VirtualFirmware::takeBlock(Block block)
+{
+    USBDataDecipher(block.data(), m_secrecy.data());
+
+    m_reply = {};
+    m_pending = {};
+    if (hidCS(block.data()) != block[7])
+        return; // not ours or corrupted: no acknowledgement, an all-zero answer
+    ++m_blocks;
+
+    const uchar code0 = block[0];
+    if (isGetCommand(code0)) {
+        Reply reply;
+        reply.answer[0] = code0;
+        if (code0 == 0x00)
+            std::copy(block.begin() + 1, block.begin() + 5, reply.answer.begin() + 1); // echo the challenge
+        else if (code0 == 0x80)
+            std::copy(m_settings.version.begin(), m_settings.version.end(), reply.answer.begin() + 1);
+        else if (!answer(block, reply))
+            reply = {};
+        reply.answer[7] = hidCS(reply.answer.data());
+        m_reply = reply;
+        return;
+    }
+
+    const int length = payloadLength(block);
+    if (length < 0)
+        return;
+    m_reply.answer[0] = code0;
+    acknowledge();
+    if (length == 0) {
+        apply(block, {});
+        memoryChanged();
+    } else {
+        m_pending.command = block;
+        m_pending.length = length;
+    }
+}
+
+void VirtualFirmware::unplugIfDue(std::unique_lock<std::mutex>& lock)
+{
+    if (m_settings.unplugAfter < 0 || m_blocks < m_settings.unplugAfter || !m_present)
+        return;
+    lock.unlock();
+    setPresent(false);
+}
+
+int VirtualFirmware::getFeature(quint64 generation, uchar* data, std::size_t length)
+{
+    latency();
+    std::lock_guard lock(m_mutex);
+    if (!usable(generation) || length < 1)
+        return -1;
+    FeatureReport report;
+    report.block = m_reply.answer;
+    if (m_reply.bulk.isEmpty()) {
+        USBDataEncryption(report.block.data(), m_secrecy.data());
+    } else {
+        // The answer of a bulk read goes out plain, followed by the bulk reports.
+        const int chunk = m_settings.reportLength;
+        for (int offset = 0; offset < m_reply.bulk.size(); offset += chunk) {
+            QByteArray report = m_reply.bulk.mid(offset, chunk);
+            report.append(QByteArray(chunk - report.size(), '\0'));
+            const auto n = offset / chunk + 1;
+            queueInput(VirtualPort::Command, report, std::chrono::milliseconds(m_settings.latencyMs * n));
+        }
+        m_reply.bulk.clear();
+    }
+    const std::size_t n = std::min(length, sizeof(FeatureReport));
+    std::memcpy(data, report.bytes(), n);
+    return int(n);
+}
+
+int VirtualFirmware::output(quint64 generation, const uchar* data, std::size_t length)
+{
+    latency();
+    std::lock_guard lock(m_mutex);
+    if (!usable(generation) || length < 1)
+        return -1;
+    if (m_pending.length == 0)
+        return int(length); // nobody asked for a payload: dropped
+    const int carried = std::min<int>(int(length) - 1, m_settings.reportLength);
+    const int wanted = m_pending.length - int(m_pending.bytes.size());
+    m_pending.bytes.append(reinterpret_cast<const char*>(data + 1), std::min(carried, wanted));
+    if (m_pending.bytes.size() >= m_pending.length) {
+        const PendingPayload done = std::exchange(m_pending, {});
+        apply(done.command, done.bytes);
+        memoryChanged();
+        acknowledge();
+    }
+    return int(length);
+}
+
+void VirtualFirmware::acknowledge()
+{
+    if (m_settings.noAck)
+        return;
+    queueInput(VirtualPort::Notification, QByteArray("\x04\x04\x00\x00", 4),
+               kAckDelay + std::chrono::milliseconds(m_settings.latencyMs));
+}
+
+std::deque<VirtualFirmware::InputReport>& VirtualFirmware::queue(VirtualPort port)
+{
+    return port == VirtualPort::Command ? m_commandInput : m_notificationInput;
+}
+
+void VirtualFirmware::queueInput(VirtualPort port, QByteArray bytes, Clock::duration delay)
+{
+    if (m_settings.hang)
+        return;
+    auto& q = queue(port);
+    if (q.size() >= kInputDepth)
+        q.pop_front();
+    q.push_back({Clock::now() + delay, std::move(bytes)});
+    m_inputArrived.notify_all();
+}
+
+int VirtualFirmware::input(quint64 generation, VirtualPort port, uchar* data, std::size_t length,
+                           int timeoutMs)
+{
+    std::unique_lock lock(m_mutex);
+    const auto deadline =
+        timeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto& q = queue(port);
+    for (;;) {
+        if (!usable(generation))
+            return -1;
+        const auto now = Clock::now();
+        if (!q.empty() && q.front().ready <= now) {
+            const QByteArray bytes = q.front().bytes;
+            q.pop_front();
+            const std::size_t n = std::min<std::size_t>(length, std::size_t(bytes.size()));
+            std::memcpy(data, bytes.constData(), n);
+            return int(n);
+        }
+        if (now >= deadline)
+            return 0;
+        auto wakeAt = deadline;
+        if (!q.empty())
+            wakeAt = std::min(wakeAt, q.front().ready);
+        if (wakeAt == Clock::time_point::max())
+            m_inputArrived.wait(lock);
+        else
+            m_inputArrived.wait_until(lock, wakeAt);
+    }
+}
