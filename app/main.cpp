@@ -1,29 +1,32 @@
-#include "device/DeviceTable.h"
-#include "device/Hid_Thread.h"
+#include "FirstFrameProbe.h"
+#include "Program.h"
+#include "Widget.h"
 #include "device/hid/HidBackend.h"
+#include "myQQuickView.h"
 
-#include <QCoreApplication>
-#include <QSettings>
-#include <QTextStream>
+#include <QApplication>
+#include <QQuickWindow>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The scene is small and flat: the software renderer shows the first frame about
+    // three times sooner than OpenGL (see bench/), and needs no GL driver. The usual Qt
+    // variables still choose another backend.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication app(argc, argv);
     QStringList warnings;
     HidBackend::select(app.arguments(), &warnings);
-    QTextStream err(stderr);
     for (const QString& warning : warnings)
-        err << warning << '\n';
+        qWarning("%s", qPrintable(warning));
 
-    QSettings table(QString::fromLatin1(DeviceTable::kResource), QSettings::IniFormat);
-    Hid_Thread link;
-    link.updateDevices(DeviceTable::read(table, {}));
-    const QList<DeviceEntry> entries = link.devices();
-    QTextStream out(stdout);
-    if (entries.size() > 1 && !entries[1].path.isEmpty()) {
-        out << "T6 mouse found: command " << entries[1].path << ", notification " << entries[1].path2 << '\n';
-        return 0;
-    }
-    out << "No T6 mouse found.\n";
-    return 1;
+    Program::enterDataRoot();
+    Program program(app);
+    // No mouse: the link has shown its warning; there is no window whose closing
+    // would end the event loop.
+    if (FirstFrameProbe::requested())
+        FirstFrameProbe::attach(program.window().view()->quickWindow());
+    if (!program.start())
+        return 1;
+    return app.exec();
 }

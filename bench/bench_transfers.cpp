@@ -19,6 +19,9 @@
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -75,12 +78,17 @@ int main(int argc, char* argv[])
     SecrecyCode::store(QStringLiteral("582017"));
     auto hid = std::make_shared<VirtualHid>();
     Hid_Thread link(nullptr, hid);
-    double slept = 0;
-    link.setPause([&slept](int milliseconds) {
+    // The time spent in the transfer's pauses. A command's own pause after dispatch
+    // runs on the caller's thread alongside the transfer and is not on its path.
+    std::atomic<double> slept = 0;
+    std::atomic<bool> countCallerPauses = true;
+    QThread* caller = QThread::currentThread();
+    link.setPause([&](int milliseconds) {
         QElapsedTimer clock;
         clock.start();
         QThread::msleep(milliseconds);
-        slept += clock.nsecsElapsed() / 1e6;
+        if (countCallerPauses || QThread::currentThread() != caller)
+            slept = slept + clock.nsecsElapsed() / 1e6;
     });
     QSettings table(QStringLiteral(":/DevInfo.ini"), QSettings::IniFormat);
     const QList<DeviceInfo> mouseTable = DeviceTable::read(table, {});
@@ -132,5 +140,66 @@ int main(int argc, char* argv[])
     out << (withinGoal
                 ? "goal met: the link's own work per transfer (median) is under 1 ms beyond the pauses\n"
                 : "GOAL MISSED: the link's own work per transfer (median) took more than 1 ms\n");
-    return withinGoal ? 0 : 1;
+
+    // Whole commands, as the bridge calls them, with the listener running as after a
+    // verified handshake: from the call until the link is idle again.
+    link.updateDevices(mouseTable);
+    link.startListener(1);
+    countCallerPauses = false;
+    std::array<uchar, 128> buffer{};
+    uchar a = 0, b = 0, c = 0;
+    const std::vector<std::pair<const char*, std::function<void()>>> commands{
+        {"hid_01H_SetReportRate", [&] { link.hid_01H_SetReportRate(2); }},
+        {"hid_03H_SetFunctionOption", [&] { link.hid_03H_SetFunctionOption(0, 2, 0, 0); }},
+        {"hid_07H_SetLEDInstructFunction", [&] { link.hid_07H_SetLEDInstructFunction(1, 0, 0, 0); }},
+        {"hid_0BH_SetCurrentDPIStage", [&] { link.hid_0BH_SetCurrentDPIStage(2); }},
+        {"hid_0DH_SetRGBLedEffect", [&] { link.hid_0DH_SetRGBLedEffect(1, 255, 2); }},
+        {"hid_10H_SetLED8StageColor (24)", [&] { link.hid_10H_SetLED8StageColor(0, buffer.data()); }},
+        {"hid_10H_SetLED8StageColor (4)", [&] { link.hid_10H_SetLED8StageColor(2, buffer.data()); }},
+        {"hid_11H_SetDPISet", [&] { link.hid_11H_SetDPISet(8, buffer.data()); }},
+        {"hid_12H_SetKeyMatrix", [&] { link.hid_12H_SetKeyMatrix(buffer.data()); }},
+        {"hid_13H_SetMacroKey", [&] { link.hid_13H_SetMacroKey(1, buffer.data()); }},
+        {"hid_81H_GetReportRate", [&] { link.hid_81H_GetReportRate(a); }},
+        {"hid_83H_GetFunctionOption", [&] { link.hid_83H_GetFunctionOption(a, b, c); }},
+        {"hid_87H_GetLEDInstructFunction", [&] { link.hid_87H_GetLEDInstructFunction(0, a, b, c); }},
+        {"hid_8BH_GetCurrentDPIStage", [&] { link.hid_8BH_GetCurrentDPIStage(a); }},
+        {"hid_8DH_GetRGBLedEffect", [&] { link.hid_8DH_GetRGBLedEffect(a, b, c); }},
+        {"hid_90H_GetLED8StageColor", [&] { link.hid_90H_GetLED8StageColor(0, buffer.data()); }},
+        {"hid_91H_GetDPISet", [&] { link.hid_91H_GetDPISet(a, buffer.data()); }},
+        {"hid_92H_GetKeyMatrix", [&] { link.hid_92H_GetKeyMatrix(buffer.data()); }},
+        {"hid_93H_GetMacroKey", [&] { link.hid_93H_GetMacroKey(1, buffer.data()); }},
+    };
+    out << "\n"
+        << QStringLiteral("%1 %2 %3\n")
+               .arg(QStringLiteral("command (listener running)"), -36)
+               .arg(QStringLiteral("pauses median ms"), 17)
+               .arg(QStringLiteral("link overhead median/max ms"), 28);
+    bool commandsWithinGoal = true;
+    for (const auto& [name, call] : commands) {
+        std::vector<double> own, pauses;
+        for (int round = 0; round < rounds; ++round) {
+            slept = 0;
+            QElapsedTimer clock;
+            clock.start();
+            call();
+            while (!link.isIdle)
+                QThread::yieldCurrentThread();
+            const double ms = clock.nsecsElapsed() / 1e6;
+            own.push_back(ms - slept);
+            pauses.push_back(slept);
+        }
+        commandsWithinGoal = commandsWithinGoal && median(own) <= 2.0;
+        out << QStringLiteral("%1 %2 %3\n")
+                   .arg(QString::fromLatin1(name), -36)
+                   .arg(median(pauses), 17, 'f', 1)
+                   .arg(QStringLiteral("%1 / %2")
+                            .arg(median(own), 0, 'f', 3)
+                            .arg(*std::max_element(own.begin(), own.end()), 0, 'f', 3),
+                        28);
+        out.flush();
+    }
+    link.stopListener();
+    out << (commandsWithinGoal ? "goal met: every command (median) completes within its pauses + 2 ms\n"
+                               : "GOAL MISSED: a command (median) took more than its pauses + 2 ms\n");
+    return withinGoal && commandsWithinGoal ? 0 : 1;
 }

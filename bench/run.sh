@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: bash bench/run.sh [rounds]
+# The start-up benchmark needs a display; without one it runs under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-./build/bench/bench_transfers "${1:-10}"
+rounds="${1:-10}"
+echo "== device link transfers"
+./build/bench/bench_transfers "$rounds"
+echo "== start-up to the first rendered frame"
+if [ -n "${DISPLAY:-}" ]; then
+    ./build/bench/bench_startup ./build/t6config 9
+else
+    xvfb-run -a -s "-screen 0 1280x800x24" ./build/bench/bench_startup ./build/t6config 9
+fi

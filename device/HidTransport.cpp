@@ -27,10 +27,9 @@ Hid_Thread::Hid_Thread(QWidget* owner, std::shared_ptr<HidApi> hid)
 
 Hid_Thread::~Hid_Thread()
 {
-    if (isListening) {
-        isListening = false;
-        m_listener.waitForFinished();
-    }
+    stopListener();
+    // A set transfer still running on the pool uses this object.
+    m_lastSet.waitForFinished();
     m_cmdHandle.reset();
     m_ntfHandle.reset();
 }

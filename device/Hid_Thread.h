@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class HidApi;
@@ -40,6 +41,8 @@ public:
     // Every read of an input report waits at most this long; a read that expires fails
     // the transfer like a failed report.
     static constexpr int kReadTimeoutMs = 1000;
+    // waitIdle gives up after this many rounds of 8 ms.
+    static constexpr int kIdleRounds = 255;
 
     explicit Hid_Thread(QWidget* owner = nullptr, std::shared_ptr<HidApi> hid = nullptr);
     ~Hid_Thread() override;
@@ -61,6 +64,19 @@ public:
     bool readCmd(int length);
     void waitAck();
 
+    // Command runner: waits until the link is idle (at most kIdleRounds x 8 ms, with
+    // event processing) and takes it.
+    bool waitIdle();
+
+    // Listener of the notification interface.
+    void startListener(uint did);
+    void stopListener();
+    void listenDevice(uint did);
+    bool listenerRunning() const;
+
+    // The warning "Can not detect %1 !" and the close of the owner window.
+    void reportUndetected();
+
     QList<DeviceEntry> devices() const;
     uint currentDevice() const { return m_current; }
 
@@ -73,7 +89,92 @@ public:
     std::atomic<bool> isListening{false};
     std::atomic<bool> isAck{true};
 
+public slots:
+    uchar hidCS(uchar* cmd) { return ::hidCS(cmd); }
+    void USBDataEncryption(uchar FIFOBuf[], uchar SecrecyCode[])
+    {
+        ::USBDataEncryption(FIFOBuf, SecrecyCode);
+    }
+    void USBDataDecipher(uchar FIFOBuf[], uchar SecrecyCode[]) { ::USBDataDecipher(FIFOBuf, SecrecyCode); }
+
+    // Discovery and connection.
+    void swichCurDevice(uint did);
+    void chkDeviceIsEnCode();
+    // Returns whether the transfer ran and succeeded; the four bytes are the answer.
+    bool hid_00H_GetSecrecyCode(uchar& byte1, uchar& byte2, uchar& byte3, uchar& byte4);
+
+    // Mouse commands.
+    void hid_01H_SetReportRate(uchar rate);
+    void hid_03H_SetFunctionOption(uchar type, uchar rate, uchar option1, uchar option2);
+    void hid_07H_SetLEDInstructFunction(uchar type, uchar option1, uchar option2, uchar option3);
+    void hid_0BH_SetCurrentDPIStage(uchar dpiStage);
+    void hid_0DH_SetRGBLedEffect(uchar effect, uchar option1, uchar option2);
+    void hid_10H_SetLED8StageColor(uchar type, uchar* src24);
+    void hid_11H_SetDPISet(uchar dpiStage, uchar* src8);
+    void hid_12H_SetKeyMatrix(uchar* src64);
+    void hid_13H_SetMacroKey(uchar macroId, uchar* src128);
+    void hid_81H_GetReportRate(uchar& rate);
+    void hid_83H_GetFunctionOption(uchar& type, uchar& option1, uchar& option2);
+    bool hid_87H_GetLEDInstructFunction(uchar type, uchar& option1, uchar& option2, uchar& option3);
+    void hid_8BH_GetCurrentDPIStage(uchar& dpiStage);
+    void hid_8DH_GetRGBLedEffect(uchar& effect, uchar& option1, uchar& option2);
+    void hid_90H_GetLED8StageColor(uchar type, uchar* src24);
+    bool hid_91H_GetDPISet(uchar& dpiMAXStage, uchar* src8);
+    void hid_92H_GetKeyMatrix(uchar* src64);
+    void hid_93H_GetMacroKey(uchar macroId, uchar* src128);
+
+    // Keyboard commands.
+    void hid_02H_SetCurrentProfile(uchar profile);
+    void hid_03H_SetKeyboardoption(uchar byte1, uchar byte2, uchar byte3, uchar byte4);
+    void hid_04H_SetButtonSensitivity(uchar sens1, uchar sens2, uchar sens3, uchar sens4);
+    void hid_07H_SetControlIndicatorLight(uchar effect, uchar frequenty);
+    void hid_08H_SetLEDType(uchar option, uchar effect, uchar speed, uchar light, uchar color,
+                            uchar direction);
+    void hid_09H_SetKeyboardMode(uchar mode);
+    void hid_0DH_SetKeyMatrix(uchar* src512);
+    void hid_0EH_SetKeyOnOff(uchar* src21);
+    void hid_11H_SetMacroKey(uchar macroId, uchar* src192);
+    void hid_12H_SetUserPicture(uchar index, uchar option, uchar* src512);
+    void hid_13H_SetRecoveryData();
+    void hid_14H_SetColor(uchar index, uchar rValue, uchar gValue, uchar bValue);
+    void hid_80H_GetFWVersion(QString& version);
+    void hid_82H_GetCurrentProfile(uchar& profile);
+    void hid_83H_GetKeyboardoption(uchar& byte1, uchar& byte2, uchar& byte3, uchar& byte4);
+    void hid_84H_GetButtonSensitivity(uchar& sens1, uchar& sens2, uchar& sens3, uchar& sens4);
+    void hid_88H_GetLEDType(uchar& effect, uchar& speed, uchar& light, uchar& color, uchar& direction);
+    void hid_89H_GetKeyboardMode(uchar& mode);
+    void hid_8DH_GetKeyMatrix(uchar* src512);
+    void hid_8EH_GetKeyOnOff(uchar* src21);
+    void hid_91H_GetMacroKey(uchar macroId, uchar* src192);
+    void hid_92H_GetUserPicture(uchar index, uchar* src512);
+    void hid_94H_GetColor(uchar index, uchar& rValue, uchar& gValue, uchar& bValue);
+
 private:
+    enum class Ack
+    {
+        Wait,
+        None
+    };
+    enum class After
+    {
+        Pause,
+        Return
+    };
+    enum class GetResult
+    {
+        Busy,
+        Failed,
+        Done
+    };
+
+    // The two command frames: fill the block (checksum added here) and the payload or
+    // preload, then transfer on the pool (set) or right here (get).
+    void runSet(std::initializer_list<uchar> block, const uchar* payload, int length, Ack ack, After after);
+    GetResult runGet(std::initializer_list<uchar> block, std::initializer_list<uchar> preload,
+                     const uchar* bulk = nullptr, int length = 0, const char* busyMessage = "cmd Failed");
+    const Block& answer() const { return m_answer.block; }
+    void copyData(uchar* to, int length) const;
+
     bool release(bool result);
     bool finish(bool result);
     int entryReportLength(uint did) const;
@@ -89,6 +190,7 @@ private:
     std::unique_ptr<HidDevice> m_cmdHandle;
     std::unique_ptr<HidDevice> m_ntfHandle;
     QFuture<void> m_listener;
+    QFuture<bool> m_lastSet; // waited for on destruction only
     FeatureReport m_feature;
     FeatureReport m_answer;
     std::array<uchar, 512> m_data{};

@@ -6,8 +6,12 @@
 
 namespace {
 
-// A real controller needs a moment before its acknowledgement is on the bus.
+// A real controller needs a moment before its acknowledgement is on the bus, and
+// longer after a payload, which it stores before acknowledging. The host pauses 8 ms
+// after its last report before it starts waiting; an acknowledgement sooner than that
+// would go unseen.
 constexpr auto kAckDelay = std::chrono::milliseconds(2);
+constexpr auto kStoreDelay = std::chrono::milliseconds(12);
 // Reports nobody collects pile up in the device only this far; the oldest go first.
 constexpr std::size_t kInputDepth = 64;
 
@@ -63,6 +67,12 @@ void VirtualFirmware::setPresenceCallback(std::function<void()> callback)
 {
     std::lock_guard lock(m_mutex);
     m_presenceCallback = std::move(callback);
+}
+
+void VirtualFirmware::setVersion(std::array<uchar, 2> version)
+{
+    std::lock_guard lock(m_mutex);
+    m_settings.version = version;
 }
 
 int VirtualFirmware::commandBlocks() const
@@ -124,7 +134,7 @@ void VirtualFirmware::takeBlock(Block block)
     if (length < 0)
         return;
     m_reply.answer[0] = code0;
-    acknowledge();
+    acknowledge(kAckDelay);
     if (length == 0) {
         apply(block, {});
         memoryChanged();
@@ -183,17 +193,17 @@ int VirtualFirmware::output(quint64 generation, const uchar* data, std::size_t l
         const PendingPayload done = std::exchange(m_pending, {});
         apply(done.command, done.bytes);
         memoryChanged();
-        acknowledge();
+        acknowledge(kStoreDelay);
     }
     return int(length);
 }
 
-void VirtualFirmware::acknowledge()
+void VirtualFirmware::acknowledge(Clock::duration delay)
 {
     if (m_settings.noAck)
         return;
     queueInput(VirtualPort::Notification, QByteArray("\x04\x04\x00\x00", 4),
-               kAckDelay + std::chrono::milliseconds(m_settings.latencyMs));
+               delay + std::chrono::milliseconds(m_settings.latencyMs));
 }
 
 std::deque<VirtualFirmware::InputReport>& VirtualFirmware::queue(VirtualPort port)

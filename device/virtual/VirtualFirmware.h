@@ -56,6 +56,9 @@ public:
     // timeoutMs < 0 waits without bound.
     int input(quint64 generation, VirtualPort port, uchar* data, std::size_t length, int timeoutMs);
 
+    // The two bytes the version read (80H) answers with.
+    void setVersion(std::array<uchar, 2> version);
+
     // Number of valid command blocks taken since start.
     int commandBlocks() const;
 
@@ -93,13 +96,13 @@ private:
 
     bool usable(quint64 generation) const;
     void takeBlock(Block block);
-    void acknowledge();
+    void acknowledge(Clock::duration delay);
     void queueInput(VirtualPort port, QByteArray bytes, Clock::duration delay);
     void latency() const;
     void unplugIfDue(std::unique_lock<std::mutex>& lock);
     std::deque<InputReport>& queue(VirtualPort port);
 
-    const Settings m_settings;
+    Settings m_settings;
     std::array<uchar, 8> m_secrecy{};
     std::condition_variable m_inputArrived;
     bool m_present = true;

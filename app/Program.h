@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class Widget;
+
+// The program between the application object and its event loop: builds the host
+// window and the native receivers, runs the first device check and starts the scene.
+// Destroying it takes everything down again in the reverse order.
+class Program
+{
+public:
+    // Makes the executable's folder the working directory when the program's data
+    // (modules/) stands beside it, so that every relative path finds it.
+    static void enterDataRoot();
+
+    explicit Program(QApplication& app);
+    ~Program();
+
+    // First device check; when the mouse answered (or demo mode is on) shows the window
+    // and starts the scene. Returns whether the window is shown.
+    bool start();
+
+    Widget& window() { return *m_window; }
+
+private:
+    QApplication& m_app;
+    std::unique_ptr<Widget> m_window;
+};

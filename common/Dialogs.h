@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+// Every message box and file dialog of the program goes through here, so that tests
+// (and the offscreen screenshot run, where nobody could close a modal box) can answer
+// them without showing anything.
+namespace Dialogs {
+
+// QMessageBox::warning without parent.
+QMessageBox::StandardButton warning(const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+struct Warning
+{
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+};
+using WarningHandler = std::function<QMessageBox::StandardButton(const Warning&)>;
+
+// Replaces the boxes by handler until it is reset with an empty one.
+void setWarningHandler(WarningHandler handler);
+
+} // namespace Dialogs

@@ -1,0 +1,72 @@
+// Hid_Thread: the frame every command runs in.
+
+#include "Hid_Thread.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QtConcurrent>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+Block blockOf(std::initializer_list<uchar> bytes, bool withChecksum)
+{
+    Block block{};
+    std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), 7), block.begin());
+    if (withChecksum)
+        block[7] = hidCS(block.data());
+    return block;
+}
+
+} // namespace
+
+bool Hid_Thread::waitIdle()
+{
+    // Events are processed while waiting, so the window stays alive and another command
+    // may be issued from inside the wait; it waits in turn.
+    for (int countdown = kIdleRounds; !isIdle.exchange(false);) {
+        m_pause(8);
+        QCoreApplication::processEvents();
+        if (--countdown == 0)
+            return false;
+    }
+    return true;
+}
+
+void Hid_Thread::runSet(std::initializer_list<uchar> block, const uchar* payload, int length, Ack ack,
+                        After after)
+{
+    const uchar code = *block.begin();
+    if (!waitIdle()) {
+        qDebug("cmd Failed %02X", code);
+        return;
+    }
+    m_feature = {0x00, blockOf(block, true)};
+    if (payload && length > 0)
+        std::memcpy(m_data.data(), payload, std::min<std::size_t>(length, m_data.size()));
+    // Nobody waits for the transfer; the future is kept only so that destruction can.
+    m_lastSet = QtConcurrent::run(&Hid_Thread::sendCmd, this, length, ack == Ack::Wait);
+    if (after == After::Pause)
+        m_pause(8);
+}
+
+Hid_Thread::GetResult Hid_Thread::runGet(std::initializer_list<uchar> block,
+                                         std::initializer_list<uchar> preload, const uchar* bulk, int length,
+                                         const char* busyMessage)
+{
+    if (!waitIdle()) {
+        qDebug("%s", busyMessage);
+        return GetResult::Busy;
+    }
+    m_feature = {0x00, blockOf(block, true)};
+    m_answer = {0x00, blockOf(preload, false)};
+    if (bulk && length > 0)
+        std::memcpy(m_data.data(), bulk, std::min<std::size_t>(length, m_data.size()));
+    return readCmd(length) ? GetResult::Done : GetResult::Failed;
+}
+
+void Hid_Thread::copyData(uchar* to, int length) const
+{
+    std::memcpy(to, m_data.data(), std::min<std::size_t>(length, m_data.size()));
+}
