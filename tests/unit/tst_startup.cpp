@@ -216,6 +216,12 @@ void tst_Startup::controllerMovesAndLocks()
     QVERIFY(!window.view()->isEnabled());
     QTRY_VERIFY(window.view()->isEnabled());
 
+    // Input reaches the scene queued, in the order it happened.
+    window.view()->callDetectKeyboard(true, 0x04);
+    window.view()->callDetectMouse(false, 0xF1, 10, 20);
+    QCOMPARE(window.view()->rootObject()->property("lastInput").toString(), QString());
+    QTRY_COMPARE(window.view()->rootObject()->property("lastInput").toString(), QStringLiteral("button up 241"));
+
     controller->onMinimize();
     QVERIFY(!window.isVisible());
 }
