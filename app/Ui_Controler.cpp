@@ -5,7 +5,6 @@
 #include "myQQuickView.h"
 
 #include <QQmlContext>
-#include <QSettings>
 
 void Ui_Controler::setupUi(QWidget* host)
 {
@@ -30,8 +29,8 @@ void Ui_Controler::setupUi(QWidget* host)
     context->setContextProperty(QStringLiteral("ui_Ctl"), this);
 
     host->resize(m_view->size());
-    const QSettings config(QString::fromLatin1(Paths::kApConfig), QSettings::IniFormat);
-    host->setWindowTitle(config.value(QStringLiteral("common/name"), QString()).toString());
+    host->setWindowTitle(
+        m_view->appConfig().settings().value(QStringLiteral("common/name"), QString()).toString());
 }
 
 void Ui_Controler::onMinimize()

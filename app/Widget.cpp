@@ -2,7 +2,6 @@
 
 #include "Ui_Controler.h"
 #include "UserEvent.h"
-#include "common/Paths.h"
 #include "device/DeviceTable.h"
 #include "device/LinkFlags.h"
 #include "device/hid/HidBackend.h"
@@ -15,10 +14,12 @@
 Widget::Widget(QWidget* parent) : QWidget(parent), m_controller(new Ui_Controler), m_hid(this)
 {
     m_controller->setupUi(this);
-    view()->hidThread = &m_hid;
+    view()->setHidThread(&m_hid);
 
     m_detectionTimer.setInterval(kDetectionDelayMs);
     m_detectionTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the re-check waits the full delay.
+    m_detectionTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_detectionTimer, &QTimer::timeout, this, &Widget::checkDevice);
 
     m_notifier = DeviceChangeNotifier::create(HidBackend::current().get());
@@ -45,8 +46,8 @@ void Widget::deviceChanged()
 void Widget::checkDevice()
 {
     QSettings table(QString::fromLatin1(DeviceTable::kResource), QSettings::IniFormat);
-    const QSettings config(QString::fromLatin1(Paths::kApConfig), QSettings::IniFormat);
-    const QStringList names = config.value(QStringLiteral("common/product_name")).toStringList();
+    const QStringList names =
+        view()->appConfig().settings().value(QStringLiteral("common/product_name")).toStringList();
     m_hid.updateDevices(DeviceTable::read(table, names));
     LinkFlags::encode = DeviceTable::readEncodeFlag(table);
     m_hid.swichCurDevice(m_hid.currentDevice());

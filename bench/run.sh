@@ -7,6 +7,8 @@ bash scripts/build.sh
 rounds="${1:-10}"
 echo "== device link transfers"
 ./build/bench/bench_transfers "$rounds"
+echo "== settings: opening the files, a page refresh's reads"
+./build/bench/bench_settings modules 15
 echo "== start-up to the first rendered frame"
 if [ -n "${DISPLAY:-}" ]; then
     ./build/bench/bench_startup ./build/t6config 9

@@ -1,8 +1,11 @@
 #include "Dialogs.h"
 
+#include <QFileDialog>
+
 namespace {
 
 Dialogs::WarningHandler s_warningHandler;
+Dialogs::FileHandler s_fileHandler;
 
 } // namespace
 
@@ -18,4 +21,25 @@ QMessageBox::StandardButton Dialogs::warning(const QString& title, const QString
 void Dialogs::setWarningHandler(WarningHandler handler)
 {
     s_warningHandler = std::move(handler);
+}
+
+QString Dialogs::getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter)
+{
+    if (s_fileHandler)
+        return s_fileHandler({false, caption, folder, filter});
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString Dialogs::getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter)
+{
+    if (s_fileHandler)
+        return s_fileHandler({true, caption, folder, filter});
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+void Dialogs::setFileHandler(FileHandler handler)
+{
+    s_fileHandler = std::move(handler);
 }

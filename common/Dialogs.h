@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 #include <QString>
-
 #include <functional>
 
 // Every message box and file dialog of the program goes through here, so that tests
@@ -26,5 +25,23 @@ using WarningHandler = std::function<QMessageBox::StandardButton(const Warning&)
 
 // Replaces the boxes by handler until it is reset with an empty one.
 void setWarningHandler(WarningHandler handler);
+
+// The platform's modal file dialogs; an empty name when the user cancels.
+QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                        const QString& filter);
+QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                        const QString& filter);
+
+struct FileRequest
+{
+    bool save; // save dialog, else open dialog
+    QString caption;
+    QString folder;
+    QString filter;
+};
+using FileHandler = std::function<QString(const FileRequest&)>;
+
+// Replaces the file dialogs by handler until it is reset with an empty one.
+void setFileHandler(FileHandler handler);
 
 } // namespace Dialogs

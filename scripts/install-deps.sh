@@ -9,7 +9,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest qml6-module-qtmultimedia gstreamer1.0-plugins-good
     libhidapi-dev libudev-dev libx11-dev libxi-dev libxtst-dev
-    xvfb xauth xdotool fonts-liberation
+    xvfb xauth xdotool fonts-liberation fonts-wqy-microhei
 )
 
 missing=()

@@ -107,7 +107,7 @@ MouseMemory MouseMemory::factory(const VirtualOptions& options)
     m.dpiStage = 2;
     m.stageCount = static_cast<uchar>(options.stages);
     m.dpiCodes = kFactoryDpi[std::clamp(options.sensor, 0, 3)];
-    m.rgbEffect = {0x01, 0xFF, 0x02};
+    m.rgbEffect = {0x03, 0x00, 0x05}; // breathing, middle speed
     m.lightingColours = kFactoryColours;
     m.stageColours = kFactoryColours;
     m.stageColourIds = {0x10, 0x32, 0x54, 0x76};

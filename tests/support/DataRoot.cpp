@@ -26,3 +26,31 @@ void DataRoot::write(const QString& relative, const QByteArray& bytes) const
     out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     out.write(bytes);
 }
+
+QByteArray DataRoot::read(const QString& relative) const
+{
+    QFile in(path(relative));
+    in.open(QIODevice::ReadOnly);
+    return in.readAll();
+}
+
+QString DataRoot::sourceModules()
+{
+    return QStringLiteral(T6_SOURCE_DIR "/modules");
+}
+
+void DataRoot::installShippedData() const
+{
+    for (const QString folder : {QStringLiteral("setting"), QStringLiteral("i18n")}) {
+        const QDir from(sourceModules() + QLatin1Char('/') + folder);
+        QDir().mkpath(path(QStringLiteral("modules/") + folder));
+        for (const QString& name : from.entryList(QDir::Files)) {
+            const QString target = path(QStringLiteral("modules/") + folder + QLatin1Char('/') + name);
+            QFile::remove(target);
+            QFile::copy(from.filePath(name), target);
+        }
+    }
+    for (int slot = 1; slot <= 10; ++slot)
+        QFile::copy(path(QStringLiteral("modules/setting/pD.bin")),
+                    path(QStringLiteral("modules/setting/p%1.bin").arg(slot)));
+}

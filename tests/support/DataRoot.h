@@ -14,6 +14,13 @@ public:
 
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
     void write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray read(const QString& relative) const;
+
+    // Copies the program's shipped data (modules/setting and modules/i18n of the source
+    // tree, and the ten slots made from pD.bin as the build makes them).
+    void installShippedData() const;
+    // Where the shipped data comes from.
+    static QString sourceModules();
 
 private:
     QTemporaryDir m_dir;

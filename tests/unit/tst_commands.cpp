@@ -373,7 +373,7 @@ const std::vector<GetRow>& tst_Commands::getRows()
              l.hid_8DH_GetRGBLedEffect(e, o1, o2);
              return QVariantList{e, o1, o2};
          },
-         {0x01, 0xFF, 0x02},
+         {0x03, 0x00, 0x05},
          {0, 0, 0}},
         {"90H stage colours",
          false,

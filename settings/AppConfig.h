@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSettings>
+#include <QVariantList>
+#include <memory>
+
+// The application config (./modules/setting/apConfig.bin): the global settings list,
+// the window title, product names and secrecy codes, and the mouse's colour stage count.
+class AppConfig
+{
+public:
+    AppConfig();
+    ~AppConfig();
+
+    QSettings& settings() { return *m_settings; }
+
+    // The global settings list: common/total and common/0 .. common/n-1. Keys of a
+    // longer earlier list stay in the file.
+    void save(const QVariantList& apConfigs);
+    QVariantList load() const;
+    // [T6/colorMaxStage], 8 when missing.
+    QVariantList loadDevice() const;
+    // Replaces the config by the factory copy; when that fails the config stays.
+    void reset();
+
+    // Whether there is a choice of skins: two or more folders in ./modules/img.
+    static bool isSkinShow();
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
