@@ -2,10 +2,15 @@
 
 #include "common/Dialogs.h"
 #include "common/Paths.h"
+#include "device/Hid_Thread.h"
 #include "device/LinkFlags.h"
+#include "host/PointerControl.h"
+#include "host/PointerSettings.h"
+#include "macro/MacroTransfer.h"
 #include "settings/KeyNames.h"
 #include "settings/LanguageFiles.h"
 #include "settings/ProfileTransfer.h"
+#include "sound/SoundEffects.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -23,7 +28,10 @@ QWidget* afterBuildingKeyNames(QWidget* parent)
 } // namespace
 
 myQQuickView::myQQuickView(QWidget* parent)
-    : QQuickWidget(afterBuildingKeyNames(parent)), m_bridge(m_profiles, m_messageStrings)
+    : QQuickWidget(afterBuildingKeyNames(parent)), m_sounds(new SoundEffects(this)),
+      m_bridge(m_profiles, m_messageStrings),
+      m_macros([this] { return m_hidThread ? m_hidThread->currentDevice() : 1u; }),
+      m_macroUpload(m_macros, m_messageStrings)
 {
     // The scene sizes the view, and the view the host window: 1000 x 600.
     setResizeMode(QQuickWidget::SizeViewToRootObject);
@@ -38,6 +46,24 @@ void myQQuickView::setHidThread(Hid_Thread* hid)
 {
     m_hidThread = hid;
     m_bridge.setHid(hid);
+    m_macroUpload.setHid(hid);
+}
+
+SoundEffects& myQQuickView::sounds()
+{
+    return *m_sounds;
+}
+
+void myQQuickView::setPointerSettings(std::unique_ptr<PointerSettings> desktop)
+{
+    m_pointer = std::make_unique<PointerControl>(m_profiles, std::move(desktop));
+}
+
+PointerControl& myQQuickView::pointer()
+{
+    if (!m_pointer)
+        setPointerSettings(PointerSettings::create());
+    return *m_pointer;
 }
 
 void myQQuickView::invokeRoot(const char* function, Qt::ConnectionType type, QGenericArgument a,
@@ -77,6 +103,125 @@ void myQQuickView::callDetectMouse(bool isDown, uint button, uint x, uint y)
 {
     invokeRoot("detectMouse", Qt::QueuedConnection, Q_ARG(QVariant, QVariant(isDown)),
                Q_ARG(QVariant, QVariant(button)), Q_ARG(QVariant, QVariant(x)), Q_ARG(QVariant, QVariant(y)));
+}
+
+// ---- Sound ----
+
+void myQQuickView::setEnableAudio(bool isEnable)
+{
+    m_sounds->setEnabled(isEnable);
+}
+
+void myQQuickView::playMedia_Index(uchar index)
+{
+    m_sounds->playIndex(index);
+}
+
+void myQQuickView::playMedia_Background()
+{
+    m_sounds->playBackground();
+}
+
+void myQQuickView::clearAllMedia()
+{
+    m_sounds->clearAll();
+}
+
+// ---- Macros ----
+
+void myQQuickView::loadMacroIniFromFile(QVariant name)
+{
+    MacroTransfer::importInto(this, m_macros, name.toString());
+}
+
+void myQQuickView::saveMacroIniToFile(QVariant name)
+{
+    MacroTransfer::exportFrom(this, m_macros, name.toString());
+}
+
+void myQQuickView::renameMacroIniFile(QVariant oldName, QVariant newName)
+{
+    m_macros.rename(oldName.toString(), newName.toString());
+}
+
+QVariant myQQuickView::createMacroIni()
+{
+    return m_macros.create();
+}
+
+QVariant myQQuickView::deleteMacroIni(QVariant name)
+{
+    return m_macros.remove(name.toString());
+}
+
+QStringList myQQuickView::getMacroIniNames()
+{
+    return m_macros.names();
+}
+
+QVariant myQQuickView::saveMacroIni(QVariant name, QStringList macros)
+{
+    if (!m_macros.save(name.toString(), macros))
+        return false;
+    m_macroUpload.resendIfBound(name.toString());
+    return true;
+}
+
+QStringList myQQuickView::loadMacroIni(QVariant name)
+{
+    return m_macros.load(name.toString());
+}
+
+QVariantList myQQuickView::loadMacroIniConfig(QVariant name)
+{
+    return m_macros.loadConfig(name.toString());
+}
+
+void myQQuickView::setMacroIniConfig(QVariant name, QVariantList config)
+{
+    m_macros.setConfig(name.toString(), config);
+}
+
+QList<uchar> myQQuickView::macroIncode(QStringList macros)
+{
+    return m_macroUpload.encode(macros);
+}
+
+void myQQuickView::ui_11H_SetMacroKey(QVariant macroId, QVariant name)
+{
+    m_macroUpload.toKeyboard(macroId, name.toString());
+}
+
+void myQQuickView::ui_13H_SetMacroKey(QVariant macroId, QVariant name)
+{
+    m_macroUpload.toMouse(macroId, name.toString());
+}
+
+// ---- Pointer settings ----
+
+void myQQuickView::setAcceleration(bool acceleration)
+{
+    pointer().setAcceleration(acceleration);
+}
+
+void myQQuickView::setCursorSpeed(uint cursorSpeed)
+{
+    pointer().setCursorSpeed(cursorSpeed);
+}
+
+void myQQuickView::setVerticalScrollLines(uint lines)
+{
+    pointer().setVerticalScrollLines(lines);
+}
+
+void myQQuickView::setDoubleClickSpeed(uint speed)
+{
+    pointer().setDoubleClickSpeed(speed);
+}
+
+bool myQQuickView::getAcceleration()
+{
+    return pointer().getAcceleration();
 }
 
 // ---- Application config ----

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "macro/MacroStore.h"
+#include "macro/MacroUpload.h"
 #include "settings/AppConfig.h"
 #include "settings/CommandBridge.h"
 #include "settings/ProfileStore.h"
@@ -9,6 +11,9 @@
 #include <QVariant>
 
 class Hid_Thread;
+class PointerControl;
+class PointerSettings;
+class SoundEffects;
 
 // The QML view: a child widget of the host window, published to the scene as ui_View.
 // Its slots are the whole native interface of the user interface; each hands its work
@@ -26,6 +31,9 @@ public:
     ProfileStore& profiles() { return m_profiles; }
     AppConfig& appConfig() { return m_appConfig; }
     const QStringList& messageStrings() const { return m_messageStrings; }
+    SoundEffects& sounds();
+    // The desktop the pointer slots change; made on first use unless given here.
+    void setPointerSettings(std::unique_ptr<PointerSettings> desktop);
 
     // Calls into the scene's root functions.
     void callSetProtectUI(int busyTime);
@@ -36,6 +44,12 @@ public slots:
     void syncFW();
     void initUI();
     void runUI();
+
+    // Sound.
+    void setEnableAudio(bool isEnable);
+    void playMedia_Index(uchar index);
+    void playMedia_Background();
+    void clearAllMedia();
 
     // Application config.
     void saveApConfig(QVariantList apConfigs);
@@ -50,6 +64,11 @@ public slots:
     void saveProfile(int profile);
     void resetProfile(int profile);
 
+    // Macros.
+    void loadMacroIniFromFile(QVariant name);
+    void saveMacroIniToFile(QVariant name);
+    void renameMacroIniFile(QVariant oldName, QVariant newName);
+
     QString getCustomFilePath();
 
     // Languages.
@@ -57,7 +76,15 @@ public slots:
     QStringList getGlobalStrings(QString langCode);
     QStringList getProductLayoutStrings_T6(QString langCode);
 
+    QVariant createMacroIni();
+    QVariant deleteMacroIni(QVariant name);
+    QStringList getMacroIniNames();
+    QVariant saveMacroIni(QVariant name, QStringList macros);
+    QStringList loadMacroIni(QVariant name);
+    QVariantList loadMacroIniConfig(QVariant name);
+    void setMacroIniConfig(QVariant name, QVariantList config);
     QVariantList getKeydefine(QVariant matrixId);
+    QList<uchar> macroIncode(QStringList macros);
 
     // Device settings.
     void ui_01H_SetReportRate(uchar rate);
@@ -70,6 +97,7 @@ public slots:
     void ui_09H_SetKeyboardMode(uchar mode);
     void ui_0DH_SetKeyMatrix(QVariantList src512);
     void ui_0EH_SetKeyOnOff(QVariantList src21);
+    void ui_11H_SetMacroKey(QVariant macroId, QVariant name);
     void ui_12H_SetUserPicture(uchar index, uchar option, QVariantList src512);
     void ui_13H_SetRecoveryData();
     void ui_14H_SetColor(uchar index, uchar rValue, uchar gValue, uchar bValue);
@@ -89,12 +117,18 @@ public slots:
     bool chkIsLogoLedWork();
     bool getMsgAns_FoolProofing();
     void setScrollPinSwap(bool isSwap);
+    void setAcceleration(bool acceleration);
+    void setCursorSpeed(uint cursorSpeed);
+    void setVerticalScrollLines(uint lines);
+    void setDoubleClickSpeed(uint speed);
     void ui_0BH_SetCurrentDPIStage(uchar dpiStage);
     void ui_0DH_SetRGBLedEffect(uchar effect, uchar option1, uchar option2, QVariantList configs);
     void ui_10H_SetLED8StageColor(uchar type, QVariantList src24);
     void ui_11H_SetDPISet(uchar dpiStage, QVariantList src8, QVariantList valueForIndex);
     void ui_12H_SetKeyMatrix(QVariantList src64);
+    void ui_13H_SetMacroKey(QVariant macroId, QVariant name);
     bool getScrollPinSwap();
+    bool getAcceleration();
     uint getCursorSpeed();
     uint getVerticalScrollLines();
     uint getDoubleClickSpeed();
@@ -110,9 +144,15 @@ private:
     void invokeRoot(const char* function, Qt::ConnectionType type, QGenericArgument a = {},
                     QGenericArgument b = {}, QGenericArgument c = {}, QGenericArgument d = {});
 
+    PointerControl& pointer();
+
     Hid_Thread* m_hidThread = nullptr;
+    SoundEffects* m_sounds = nullptr;
     AppConfig m_appConfig;
     ProfileStore m_profiles;
     QStringList m_messageStrings;
     CommandBridge m_bridge;
+    MacroStore m_macros;
+    MacroUpload m_macroUpload;
+    std::unique_ptr<PointerControl> m_pointer;
 };

@@ -1,0 +1,129 @@
+#include "MacroStore.h"
+
+#include "MacroName.h"
+#include "common/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace {
+
+// No macro has this many actions; a larger count is a corrupt file, read up to here.
+constexpr int kMaxActions = 65536;
+
+QString counterName(int n)
+{
+    return QStringLiteral("Macro. ") + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+MacroStore::MacroStore(std::function<uint()> currentDevice) : m_currentDevice(std::move(currentDevice)) {}
+
+bool MacroStore::exists(const QString& name) const
+{
+    const QString file = MacroName::fileOf(name);
+    return !file.isEmpty() && QFile::exists(file);
+}
+
+QString MacroStore::create() const
+{
+    QDir().mkpath(QString::fromLatin1(Paths::kMacroDir));
+    int n = 1;
+    while (QFile::exists(MacroName::fileOf(counterName(n))))
+        ++n;
+    const QString name = counterName(n);
+    // Written as text: the keys in this order, which a settings object would sort.
+    QSaveFile file(MacroName::fileOf(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("[config]\nindex=-1\ntotal=0\nrepeat=1\ndid=-1\n");
+    return file.commit() ? name : QString();
+}
+
+bool MacroStore::remove(const QString& name) const
+{
+    return exists(name) && QFile::remove(MacroName::fileOf(name));
+}
+
+QStringList MacroStore::names() const
+{
+    return QDir(QString::fromLatin1(Paths::kMacroDir))
+        .entryList({QStringLiteral("*.bin")}, QDir::AllEntries | QDir::NoDotAndDotDot,
+                   QDir::Name | QDir::IgnoreCase);
+}
+
+bool MacroStore::save(const QString& name, const QStringList& macros) const
+{
+    if (!exists(name))
+        return false;
+    QSettings file(MacroName::fileOf(name), QSettings::IniFormat);
+    file.remove(QStringLiteral("macro"));
+    file.setValue(QStringLiteral("config/total"), int(macros.size()));
+    for (int i = 0; i < macros.size(); ++i)
+        file.setValue(QStringLiteral("macro/") + QString::number(i), macros[i]);
+    // On disk before anyone (the re-send of a bound macro) reads it again.
+    file.sync();
+    return true;
+}
+
+QStringList MacroStore::load(const QString& name) const
+{
+    if (!exists(name))
+        return {};
+    const QSettings file(MacroName::fileOf(name), QSettings::IniFormat);
+    const int total = qBound(0, file.value(QStringLiteral("config/total"), 0).toInt(), kMaxActions);
+    QStringList actions;
+    for (int i = 0; i < total; ++i)
+        actions.append(file.value(QStringLiteral("macro/") + QString::number(i), 0).toString());
+    return actions;
+}
+
+QVariantList MacroStore::loadConfig(const QString& name) const
+{
+    if (!exists(name))
+        return {};
+    const QSettings file(MacroName::fileOf(name), QSettings::IniFormat);
+    const int repeat = file.value(QStringLiteral("config/repeat"), 1).toInt();
+    if (file.value(QStringLiteral("config/did"), -1).toLongLong() == qlonglong(m_currentDevice()))
+        return {file.value(QStringLiteral("config/index"), -1).toInt(), repeat};
+    return {-1, repeat};
+}
+
+void MacroStore::setConfig(const QString& name, const QVariantList& config) const
+{
+    if (!exists(name))
+        return;
+    QSettings file(MacroName::fileOf(name), QSettings::IniFormat);
+    file.setValue(QStringLiteral("config/index"), config.value(0).toInt());
+    file.setValue(QStringLiteral("config/repeat"), config.value(1).toInt());
+    file.setValue(QStringLiteral("config/did"), m_currentDevice());
+    file.sync();
+}
+
+bool MacroStore::rename(const QString& oldName, const QString& newName) const
+{
+    const QString from = MacroName::fileOf(oldName);
+    const QString to = MacroName::fileOf(newName);
+    return !from.isEmpty() && !to.isEmpty() && QFile::rename(from, to);
+}
+
+int MacroStore::index(const QString& name) const
+{
+    if (!exists(name))
+        return -1;
+    return QSettings(MacroName::fileOf(name), QSettings::IniFormat)
+        .value(QStringLiteral("config/index"), -1)
+        .toInt();
+}
+
+uint MacroStore::repeat(const QString& name) const
+{
+    if (!exists(name))
+        return 1;
+    return QSettings(MacroName::fileOf(name), QSettings::IniFormat)
+        .value(QStringLiteral("config/repeat"), 1)
+        .toUInt();
+}

@@ -1,0 +1,44 @@
+#include "MacroTransfer.h"
+
+#include "MacroName.h"
+#include "MacroStore.h"
+#include "common/Dialogs.h"
+#include "common/FileReplace.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("myQQuickView", text);
+}
+
+QString desktop()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+} // namespace
+
+void MacroTransfer::importInto(QWidget* parent, const MacroStore& store, const QString& name)
+{
+    if (!MacroName::isSafe(name))
+        return;
+    const QString source = Dialogs::getOpenFileName(parent, tr("Open File"), desktop(), tr("Macro(*.mc)"));
+    // An import replaces an existing macro; it never creates one.
+    if (source.isEmpty() || !store.exists(name))
+        return;
+    FileReplace::copyOver(source, MacroName::fileOf(name));
+}
+
+void MacroTransfer::exportFrom(QWidget* parent, const MacroStore& store, const QString& name)
+{
+    if (!store.exists(name))
+        return;
+    const QString target = Dialogs::getSaveFileName(parent, tr("Save File"), desktop(), tr("Macro(*.mc)"));
+    if (target.isEmpty())
+        return;
+    FileReplace::copyOver(MacroName::fileOf(name), target);
+}
