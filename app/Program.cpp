@@ -3,6 +3,8 @@
 #include "Widget.h"
 #include "common/Dialogs.h"
 #include "device/LinkFlags.h"
+#include "input/GlobalInputHook.h"
+#include "myQQuickView.h"
 #include "platform/WindowMessages.h"
 
 #include <QApplication>
@@ -22,6 +24,18 @@ void showTextMessage(const CopyData& data, QWidget* context)
         Dialogs::warning(context->windowTitle(), text);
 }
 
+void keyToScene(uchar usage, bool isDown, void* context)
+{
+    if (auto* window = static_cast<Widget*>(context))
+        window->view()->callDetectKeyboard(isDown, usage);
+}
+
+void buttonToScene(uchar button, bool isDown, int x, int y, void* context)
+{
+    if (auto* window = static_cast<Widget*>(context))
+        window->view()->callDetectMouse(isDown, button, uint(x), uint(y));
+}
+
 } // namespace
 
 void Program::enterDataRoot()
@@ -31,13 +45,17 @@ void Program::enterDataRoot()
         QDir::setCurrent(folder);
 }
 
-Program::Program(QApplication& app) : m_app(app), m_window(std::make_unique<Widget>())
+Program::Program(QApplication& app)
+    : m_app(app), m_window(std::make_unique<Widget>()), m_input(std::make_unique<GlobalInputHook>(false))
 {
+    m_input->setKeyboardCallback(&keyToScene, m_window.get());
+    m_input->setMouseCallback(&buttonToScene, m_window.get());
     WindowMessages::setCopyDataCallback(&showTextMessage, &m_app, m_window.get());
 }
 
 Program::~Program()
 {
+    m_input.reset();
     WindowMessages::removeCopyDataCallback();
     m_window.reset();
 }

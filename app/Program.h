@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class GlobalInputHook;
 class QApplication;
 class Widget;
 
@@ -23,8 +24,10 @@ public:
     bool start();
 
     Widget& window() { return *m_window; }
+    GlobalInputHook& input() { return *m_input; }
 
 private:
     QApplication& m_app;
     std::unique_ptr<Widget> m_window;
+    std::unique_ptr<GlobalInputHook> m_input;
 };

@@ -13,6 +13,9 @@ Item {
     // The native calls received, in order.
     property var calls: []
 
+    // A key pressed or released anywhere on the desktop, as a USB usage code.
+    signal msg_KB(bool isDown, int usbCode)
+
     function initUI() {
         calls = calls.concat(["initUI"])
         initialised = true
@@ -30,6 +33,7 @@ Item {
 
     function detectKeyboard(isDown, usage) {
         lastInput = (isDown ? "key down " : "key up ") + usage
+        msg_KB(isDown, usage)
     }
 
     function detectMouse(isDown, button, x, y) {
