@@ -9,6 +9,12 @@ echo "== device link transfers"
 ./build/bench/bench_transfers "$rounds"
 echo "== settings: opening the files, a page refresh's reads"
 ./build/bench/bench_settings modules 15
+echo "== macro encoding and the key path"
+if [ -n "${DISPLAY:-}" ]; then
+    ./build/bench/bench_input
+else
+    xvfb-run -a -s "-screen 0 1280x800x24" ./build/bench/bench_input
+fi
 echo "== start-up to the first rendered frame"
 if [ -n "${DISPLAY:-}" ]; then
     ./build/bench/bench_startup ./build/t6config 9
