@@ -1,5 +1,6 @@
 #include "FirstFrameProbe.h"
 #include "Program.h"
+#include "Screenshot.h"
 #include "Widget.h"
 #include "device/hid/HidBackend.h"
 #include "myQQuickView.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
         qWarning("%s", qPrintable(warning));
 
     Program::enterDataRoot();
+    const Screenshot screenshot(app.arguments());
+    screenshot.prepare();
     Program program(app);
     // No mouse: the link has shown its warning; there is no window whose closing
     // would end the event loop.
@@ -32,5 +35,6 @@ int main(int argc, char* argv[])
         FirstFrameProbe::attach(program.window().view()->quickWindow());
     if (!program.start())
         return 1;
+    screenshot.schedule(program);
     return app.exec();
 }

@@ -158,7 +158,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "music.wav")
         write_wav(wav, music())
-        subprocess.run([lame, "--quiet", "-m", "m", "-b", "64", "--resample", "22.05", wav,
+        subprocess.run([lame, "--quiet", "-t", "-m", "m", "-b", "64", "--resample", "22.05", wav,
                         os.path.join(OUT, "00.mp3")], check=True)
 
 

@@ -54,3 +54,8 @@ void DataRoot::installShippedData() const
         QFile::copy(path(QStringLiteral("modules/setting/pD.bin")),
                     path(QStringLiteral("modules/setting/p%1.bin").arg(slot)));
 }
+
+void DataRoot::installSkins() const
+{
+    QFile::link(QStringLiteral(T6_BINARY_DIR "/modules/img"), path(QStringLiteral("modules/img")));
+}

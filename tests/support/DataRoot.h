@@ -19,6 +19,8 @@ public:
     // Copies the program's shipped data (modules/setting and modules/i18n of the source
     // tree, and the ten slots made from pD.bin as the build makes them).
     void installShippedData() const;
+    // The skin images the build drew, linked in.
+    void installSkins() const;
     // Where the shipped data comes from.
     static QString sourceModules();
 

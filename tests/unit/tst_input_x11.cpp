@@ -74,7 +74,7 @@ void tst_InputX11::keysReachTheScene()
     QVERIFY(program.start());
     QQuickItem* scene = program.window().view()->rootObject();
     QSignalSpy keys(scene, SIGNAL(msg_KB(bool, int)));
-    QTRY_COMPARE(scene->property("calls").toStringList().size(), 2);
+    QTRY_VERIFY(scene->isVisible());
 
     ForeignWindow other;
     other.key(30, true); // A, held: the server repeats it
@@ -99,10 +99,21 @@ void tst_InputX11::keysReachTheScene()
     for (uint evdev : {96u, 119u, 69u})
         other.key(evdev, false);
 
+    // Buttons, with the pointer's place on the screen.
+    static QList<QList<int>> buttons;
+    program.input().setMouseCallback(
+        [](uchar button, bool isDown, int x, int y, void*) {
+            buttons.append({button, isDown, x, y});
+        },
+        nullptr);
     XTestFakeMotionEvent(other.display, -1, 120, 80, CurrentTime);
     other.button(1, true);
     other.button(1, false);
-    QTRY_COMPARE(scene->property("lastInput").toString(), QStringLiteral("button up 240"));
+    other.button(4, true); // the wheel is not reported
+    other.button(4, false);
+    QTRY_COMPARE(buttons.size(), 2);
+    QCOMPARE(buttons[0], (QList<int>{0xF0, 1, 120, 80}));
+    QCOMPARE(buttons[1], (QList<int>{0xF0, 0, 120, 80}));
     LinkFlags::reset();
 }
 

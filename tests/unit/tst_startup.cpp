@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -28,9 +29,10 @@ namespace {
 
 const QByteArray kConfig = "[common]\nname=T6 Configurator\nproduct_name=Keyboard, T6 Gaming Mouse\nsCode1=";
 
-QStringList sceneCalls(Widget& window)
+// The scene has run its start-up (initUI was queued first, run after it).
+bool sceneRunning(Widget& window)
 {
-    return window.view()->rootObject()->property("calls").toStringList();
+    return window.view()->rootObject()->isVisible();
 }
 
 // A started program on a virtual mouse with these options, in a data root of its own.
@@ -93,14 +95,17 @@ void tst_Startup::verifiedMouseShowsTheWindowAndStartsTheScene()
     QVERIFY(s.answers.warnings.isEmpty());
     QVERIFY(window.hid().listenerRunning());
 
-    // Both calls are queued: nothing has run yet, then initUI strictly before run.
-    QVERIFY(sceneCalls(window).isEmpty());
-    QTRY_COMPARE(sceneCalls(window), (QStringList{"initUI", "run"}));
+    // Both calls are queued: nothing has run yet.
+    QVERIFY(!sceneRunning(window));
+    QTRY_VERIFY(sceneRunning(window));
 
-    // Another request code does nothing.
+    // Another request code does nothing: the start-up animation is not run again,
+    // which would first hide the logo.
+    QObject* logo = window.view()->rootObject()->findChild<QObject*>(QStringLiteral("logo"));
+    QTRY_COMPARE(logo->property("opacity").toReal(), 1.0);
     QCoreApplication::postEvent(&window, new UserEvent(0x882));
-    QTest::qWait(20);
-    QCOMPARE(sceneCalls(window), (QStringList{"initUI", "run"}));
+    QTest::qWait(50);
+    QCOMPARE(logo->property("opacity").toReal(), 1.0);
 
     // The handshake's scrambled blocks are on the wire.
     const QList<TraceLine> trace = readTrace(s.trace);
@@ -130,7 +135,7 @@ void tst_Startup::demoModeShowsTheWindowThenTheWarning()
     QCOMPARE(warnings[0].text, QStringLiteral("===== Demo Mode ====="));
     QVERIFY(visibleAtWarning);
     QVERIFY(LinkFlags::demo);
-    QTRY_COMPARE(sceneCalls(program.window()), (QStringList{"initUI", "run"}));
+    QTRY_VERIFY(sceneRunning(program.window()));
     LinkFlags::reset();
 }
 
@@ -198,7 +203,7 @@ void tst_Startup::controllerMovesAndLocks()
 {
     Started s({});
     Widget& window = s.program->window();
-    QTRY_COMPARE(sceneCalls(window).size(), 2);
+    QTRY_VERIFY(sceneRunning(window));
     Ui_Controler* controller = window.controller();
     const QPoint start = window.pos();
     controller->onXChanged(0);
@@ -216,11 +221,15 @@ void tst_Startup::controllerMovesAndLocks()
     QVERIFY(!window.view()->isEnabled());
     QTRY_VERIFY(window.view()->isEnabled());
 
-    // Input reaches the scene queued, in the order it happened.
+    // Keys reach the scene queued, in the order they happened.
+    QSignalSpy keys(window.view()->rootObject(), SIGNAL(msg_KB(bool, int)));
     window.view()->callDetectKeyboard(true, 0x04);
-    window.view()->callDetectMouse(false, 0xF1, 10, 20);
-    QCOMPARE(window.view()->rootObject()->property("lastInput").toString(), QString());
-    QTRY_COMPARE(window.view()->rootObject()->property("lastInput").toString(), QStringLiteral("button up 241"));
+    window.view()->callDetectMouse(false, 0xF1, 10, 20); // the scene does nothing with buttons
+    window.view()->callDetectKeyboard(false, 0x04);
+    QCOMPARE(keys.size(), 0);
+    QTRY_COMPARE(keys.size(), 2);
+    QCOMPARE(keys[0], (QList<QVariant>{true, 0x04}));
+    QCOMPARE(keys[1], (QList<QVariant>{false, 0x04}));
 
     controller->onMinimize();
     QVERIFY(!window.isVisible());

@@ -1,0 +1,32 @@
+import QtQuick
+
+// The window's background (the skin's, or the user's own picture when it can be
+// shown) and the frame over it.
+Item {
+    id: environment
+
+    width: 1000
+    height: 600
+
+    // The user's picture is used only once it has loaded: a missing file or one that
+    // is no image leaves the skin's background.
+    function backgroundSource() {
+        return isCustomBackground && customProbe.status === Image.Ready ? sourceCustomBackground : sourceBackground
+    }
+
+    Image {
+        id: customProbe
+        visible: false
+        source: isCustomBackground ? sourceCustomBackground : ""
+    }
+
+    Image {
+        anchors.fill: parent
+        source: environment.backgroundSource()
+        fillMode: Image.Stretch
+    }
+
+    Image {
+        source: sourceFrameBackground
+    }
+}

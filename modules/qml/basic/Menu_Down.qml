@@ -1,0 +1,66 @@
+import QtQuick
+import "../common"
+
+// The bottom bar: reset all and save all. The pages connect to the two signals.
+Item {
+    id: menu
+
+    signal btnTotalResetClicked
+    signal btnTotalApplyClicked
+
+    width: 1000
+    height: container.height + 18
+
+    function setSkin() {
+    }
+
+    Image {
+        id: container
+        x: 9
+        y: 9
+        source: sourceListDnContainer
+    }
+
+    Button_2state {
+        id: reset
+        x: 350
+        y: 13
+        source0: sourceReset0
+        source1: sourceReset1
+        onClicked: {
+            mainIten.setProtectUI(800)
+            menu.btnTotalResetClicked()
+        }
+    }
+
+    Text {
+        id: resetLabel
+        x: reset.x + reset.width + 5
+        anchors.verticalCenter: reset.verticalCenter
+        text: globalSetting_stringList[113]
+        font.family: globalSetting_fontFamily
+        font.pixelSize: globalSetting_size
+        color: globalSetting_color
+    }
+
+    Button_2state {
+        id: apply
+        x: 350 + reset.width + resetLabel.width + 35
+        y: 13
+        source0: sourceApply0
+        source1: sourceApply1
+        onClicked: {
+            mainIten.setProtectUI(2000)
+            menu.btnTotalApplyClicked()
+        }
+    }
+
+    Text {
+        x: apply.x + apply.width + 5
+        anchors.verticalCenter: apply.verticalCenter
+        text: globalSetting_stringList[114]
+        font.family: globalSetting_fontFamily
+        font.pixelSize: globalSetting_size
+        color: globalSetting_color
+    }
+}

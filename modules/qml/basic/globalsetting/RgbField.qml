@@ -1,0 +1,60 @@
+import QtQuick
+
+// One of the R, G, B fields: whole numbers 0 to 255. Losing the focus commits the
+// number; an emptied field commits nothing and shows its value again.
+Item {
+    id: field
+
+    property string label: "R "
+    property int value: 255
+
+    signal committed(int value)
+
+    width: 39
+    height: 20
+
+    function dropFocus() {
+        input.focus = false
+    }
+
+    Image {
+        anchors.fill: parent
+        source: sourceInputValue
+    }
+
+    Text {
+        id: caption
+        x: 3
+        anchors.verticalCenter: parent.verticalCenter
+        text: field.label
+        font.family: globalSetting_fontFamily
+        font.pixelSize: 11
+        color: globalSetting_color_disable
+    }
+
+    TextInput {
+        id: input
+        objectName: "input"
+        anchors.left: caption.right
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        font.family: globalSetting_fontFamily
+        font.pixelSize: 11
+        color: activeFocus ? globalSetting_color : globalSetting_color_enable
+        maximumLength: 3
+        validator: IntValidator { bottom: 0; top: 255 }
+        text: field.value
+        Keys.onReturnPressed: focus = false
+        Keys.onEnterPressed: focus = false
+        onActiveFocusChanged: {
+            if (activeFocus) {
+                return
+            }
+            if (acceptableInput) {
+                field.value = Number(text)
+                field.committed(field.value)
+            }
+            text = field.value
+        }
+    }
+}

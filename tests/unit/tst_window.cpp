@@ -1,0 +1,298 @@
+// The whole window in process, offscreen, on the virtual mouse: start-up order, the
+// profile menu and its context menu, global settings stored and restored, the skins,
+// and the close button.
+
+#include "Answers.h"
+#include "DataRoot.h"
+#include "IniText.h"
+#include "app/Program.h"
+#include "app/Widget.h"
+#include "app/myQQuickView.h"
+#include "device/LinkFlags.h"
+#include "device/hid/HidBackend.h"
+#include "device/virtual/VirtualHid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMetaProperty>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Items made by a Repeater are children of the view's item tree, not of the object
+// tree findChild walks.
+QQuickItem* findItem(QQuickItem* from, const QString& name)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem* child : from->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// A data root with the shipped data and skins, animations switched off (so that
+// the start-up is over in moments), and the language chosen by its menu position.
+void prepareRoot(DataRoot& root, int language = 2)
+{
+    root.installShippedData();
+    root.installSkins();
+    QByteArray config = root.read(QStringLiteral("modules/setting/apConfig.bin"));
+    config.replace("\n3=0\n", "\n3=1\n");
+    config.replace("\n4=2\n", "\n4=" + QByteArray::number(language) + "\n");
+    root.write(QStringLiteral("modules/setting/apConfig.bin"), config);
+}
+
+struct Window
+{
+    Window()
+    {
+        LinkFlags::reset();
+        HidBackend::setCurrent(std::make_shared<VirtualHid>());
+        program = std::make_unique<Program>(*qApp);
+    }
+    ~Window()
+    {
+        program.reset();
+        LinkFlags::reset();
+    }
+
+    bool start()
+    {
+        if (!program->start())
+            return false;
+        // Powered on: the profile menu has come to rest.
+        return QTest::qWaitFor([this] { return item("menuProf")->isVisible() && item("menuUp")->y() == 0; },
+                               5000);
+    }
+
+    myQQuickView* view() { return program->window().view(); }
+    QQuickItem* root() { return view()->rootObject(); }
+    QQuickItem* item(const char* name) { return findItem(root(), QLatin1String(name)); }
+
+    void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QVERIFY(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(view(), button, Qt::NoModifier, centre.toPoint());
+    }
+
+    std::unique_ptr<Program> program;
+};
+
+struct FileAnswer
+{
+    explicit FileAnswer(QString answer)
+    {
+        Dialogs::setFileHandler([answer](const Dialogs::FileRequest&) { return answer; });
+    }
+    ~FileAnswer() { Dialogs::setFileHandler({}); }
+};
+
+} // namespace
+
+class tst_Window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void languageIsLoadedBeforeTheSceneRuns();
+    void everySkinImageExists();
+    void profileMenuSelectsASlot();
+    void profileContextMenu();
+    void globalSettingsAreStoredAndRestored();
+    void closeButtonShrinksThenEnds();
+};
+
+void tst_Window::languageIsLoadedBeforeTheSceneRuns()
+{
+    DataRoot root;
+    prepareRoot(root, 0); // CHINESE (Simp)
+    Answers answers;
+    Window w;
+    QStringList stringsWhenShown;
+    connect(w.root(), &QQuickItem::visibleChanged, this,
+            [&] { stringsWhenShown = w.root()->property("globalSetting_stringList").toStringList(); });
+    QVERIFY(!w.root()->isVisible());
+    QVERIFY(w.start());
+    QCOMPARE(stringsWhenShown.value(1), QStringLiteral("选项"));
+    QCOMPARE(w.item("globalSetting")->property("_FontFamily").toString(),
+             QStringLiteral("WenQuanYi Micro Hei"));
+}
+
+void tst_Window::everySkinImageExists()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    const QMetaObject* meta = w.root()->metaObject();
+    int images = 0;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QString name = QString::fromLatin1(property.name());
+        if (!name.startsWith(QLatin1String("source")) || name == QLatin1String("sourceCustomBackground"))
+            continue;
+        const QString file = property.read(w.root()).toUrl().toString().mid(5); // after "file:"
+        for (const QString skin : {QStringLiteral("skin1"), QStringLiteral("skin2")}) {
+            QString path = file;
+            path.replace(QLatin1String("skin1"), skin);
+            QVERIFY2(QFile::exists(path), qPrintable(name + ": " + path));
+        }
+        ++images;
+    }
+    QCOMPARE(images, 66); // with the 8 function icons below: every image the scene names
+    // The function icons are named by the menu itself.
+    for (const char* icon : {"fnKeydefine", "fnMacro", "fnColor", "fnSensor"})
+        QVERIFY(QFile::exists(QStringLiteral("modules/img/skin2/list_fn/%1_1.png").arg(QLatin1String(icon))));
+}
+
+void tst_Window::profileMenuSelectsASlot()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    const auto refreshes = [&](const char* page) { return w.item(page)->property("refreshes").toInt(); };
+    const int keyBefore = refreshes("pageKeydefine");
+    const int macroBefore = refreshes("pageMacro");
+
+    w.click(w.item("profile3"));
+    QCOMPARE(w.view()->profiles().currentProfile(), 3);
+    QCOMPARE(w.item("menuProf")->property("currentIndex").toInt(), 3);
+    QCOMPARE(refreshes("pageKeydefine"), keyBefore + 1);
+    QCOMPARE(refreshes("pageColor"), 2); // initialised, then refreshed
+    QCOMPARE(refreshes("pageSensor"), 2);
+    QCOMPARE(refreshes("pageMacro"), macroBefore);
+
+    // The current entry again: nothing.
+    w.click(w.item("profile3"));
+    QCOMPARE(refreshes("pageKeydefine"), keyBefore + 1);
+}
+
+void tst_Window::profileContextMenu()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    QQuickItem* menu = w.item("profileContextMenu");
+    const auto choose = [&](const char* profile, const char* item) {
+        w.click(w.item(profile), Qt::RightButton);
+        QTRY_VERIFY(menu->isVisible());
+        w.click(findItem(menu, QLatin1String(item)));
+    };
+
+    // SAVE slot 5 to a file of the user's choice.
+    w.view()->profiles().slot(5).setValue(QStringLiteral("sensor/stage_T6"), 7);
+    const QString exported = root.path(QStringLiteral("five.pf"));
+    {
+        FileAnswer answer(exported);
+        choose("profile5", "contextItem1");
+    }
+    QVERIFY(root.read(QStringLiteral("five.pf")).contains("stage_T6=7"));
+    QTRY_VERIFY(!menu->isVisible()); // faded out, then hidden
+
+    // LOAD it into the current slot 0: the pages read again.
+    const int before = w.item("pageKeydefine")->property("refreshes").toInt();
+    {
+        FileAnswer answer(exported);
+        choose("profile0", "contextItem0");
+    }
+    QCOMPARE(w.view()->ui_8BH_GetCurrentDPIStage().toInt(), 7);
+    QCOMPARE(w.item("pageKeydefine")->property("refreshes").toInt(), before + 1);
+
+    // RESET slot 0: the default profile again.
+    choose("profile0", "contextItem2");
+    QCOMPARE(w.view()->ui_8BH_GetCurrentDPIStage().toInt(), 2);
+    QCOMPARE(root.read(QStringLiteral("modules/setting/p1.bin")),
+             root.read(QStringLiteral("modules/setting/pD.bin")));
+
+    // CANCEL does nothing more.
+    choose("profile4", "contextItem3");
+    QCOMPARE(w.view()->profiles().currentProfile(), 0);
+}
+
+void tst_Window::globalSettingsAreStoredAndRestored()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    {
+        Window w;
+        QVERIFY(w.start());
+        w.click(w.item("settingsButton"));
+        QQuickItem* panel = w.item("globalSettingPanel");
+        QTRY_VERIFY(panel->isVisible());
+        QTRY_COMPARE(panel->property("contentX").toReal(), 0.0);
+
+        QQuickItem* skins = w.item("skinList");
+        w.click(skins);
+        QTRY_VERIFY(skins->property("isSelect").toBool());
+        const QPointF second = skins->mapToScene(QPointF(20, 23 + 22 + 10));
+        QTest::mouseClick(w.view(), Qt::LeftButton, Qt::NoModifier, second.toPoint());
+        QCOMPARE(w.root()->property("skin_No").toInt(), 2);
+
+        QQuickItem* languages = w.item("languageList");
+        QTRY_VERIFY(!skins->property("isSelect").toBool());
+        w.click(languages);
+        QTRY_VERIFY(languages->property("isSelect").toBool());
+        const QPointF first = languages->mapToScene(QPointF(20, 23 + 10));
+        QTest::mouseClick(w.view(), Qt::LeftButton, Qt::NoModifier, first.toPoint());
+        QCOMPARE(w.root()->property("globalSetting_stringList").toStringList().value(1),
+                 QStringLiteral("选项"));
+
+        QQuickItem* page = w.item("globalSetting");
+        QVERIFY(QMetaObject::invokeMethod(page, "setRGB", Q_ARG(QVariant, 1), Q_ARG(QVariant, 255),
+                                          Q_ARG(QVariant, 180), Q_ARG(QVariant, 0)));
+        w.click(w.item("applyButton"));
+        QVERIFY(!w.item("menuUp")->property("isGlobalSettingSelect").toBool());
+    }
+    const QByteArray config = root.read(QStringLiteral("modules/setting/apConfig.bin"));
+    QCOMPARE(iniValue(config, "common", "total"), QStringLiteral("32"));
+    QCOMPARE(iniValue(config, "common", "1"), QStringLiteral("2"));
+    QCOMPARE(iniValue(config, "common", "4"), QStringLiteral("0"));
+    QCOMPARE(iniValue(config, "common", "8"), QStringLiteral("255"));
+    QCOMPARE(iniValue(config, "common", "9"), QStringLiteral("180"));
+    QCOMPARE(iniValue(config, "common", "10"), QStringLiteral("0"));
+
+    // A restart shows the same.
+    Window again;
+    QVERIFY(again.start());
+    QCOMPARE(again.root()->property("skin_No").toInt(), 2);
+    QCOMPARE(again.root()->property("globalSetting_stringList").toStringList().value(1),
+             QStringLiteral("选项"));
+    const QColor colour = again.root()->property("globalSetting_color").value<QColor>();
+    QCOMPARE(colour.red(), 255);
+    QCOMPARE(colour.green(), 180);
+    QCOMPARE(colour.blue(), 0);
+}
+
+void tst_Window::closeButtonShrinksThenEnds()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    qreal heightAtClose = -1;
+    connect(&w.program->window(), &QObject::destroyed, this, [] {});
+    QTimer::singleShot(0, [&] { w.click(w.item("closeButton")); });
+    QTimer::singleShot(8000, [] { QCoreApplication::exit(99); });
+    QObject::connect(w.root(), &QQuickItem::heightChanged, [&] {
+        if (w.program->window().isVisible())
+            heightAtClose = w.root()->height();
+    });
+    QCOMPARE(QCoreApplication::exec(), 0); // the window closed and the event loop ended
+    QCOMPARE(heightAtClose, 0.0);          // the scene had shrunk to nothing first
+    QVERIFY(!w.program->window().isVisible());
+}
+
+QTEST_MAIN(tst_Window)
+#include "tst_window.moc"
