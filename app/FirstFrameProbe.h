@@ -2,9 +2,12 @@
 
 class QQuickWindow;
 
-// For the start-up benchmark: when T6CONFIG_FIRST_FRAME_PROBE is set, the program
-// prints "first-frame <ns>" (the monotonic clock when the scene's first frame was
-// rendered) on standard output and ends.
+// For the benchmarks, switched on by the environment:
+//   T6CONFIG_FIRST_FRAME_PROBE  prints "first-frame <ns>" (the monotonic clock when the
+//                               scene's first frame was rendered) and ends the program;
+//   T6CONFIG_FRAME_STATS        prints "startup-frames <frames> <ms>", the frames
+//                               rendered in the first 3.5 s after the first one (the
+//                               start-up animation), and goes on running.
 namespace FirstFrameProbe {
 
 bool requested();

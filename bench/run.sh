@@ -10,14 +10,11 @@ echo "== device link transfers"
 echo "== settings: opening the files, a page refresh's reads"
 ./build/bench/bench_settings modules 15
 echo "== macro encoding and the key path"
-if [ -n "${DISPLAY:-}" ]; then
-    ./build/bench/bench_input
-else
-    xvfb-run -a -s "-screen 0 1280x800x24" ./build/bench/bench_input
-fi
+if [ -n "${DISPLAY:-}" ]; then ./build/bench/bench_input; else xvfb-run -a -s "-screen 0 1280x800x24" ./build/bench/bench_input; fi
+run_with_display() {
+    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x800x24" "$@"; fi
+}
 echo "== start-up to the first rendered frame"
-if [ -n "${DISPLAY:-}" ]; then
-    ./build/bench/bench_startup ./build/t6config 9
-else
-    xvfb-run -a -s "-screen 0 1280x800x24" ./build/bench/bench_startup ./build/t6config 9
-fi
+run_with_display ./build/bench/bench_startup ./build/t6config 9
+echo "== the running window"
+run_with_display ./build/bench/bench_window ./build/t6config

@@ -37,6 +37,7 @@ Item {
     property url sourceCHK1: skinFile("common/checkbox_1.png")
     property url sourceFilelist: skinFile("common/filelist_BASE.png")
     property url sourcePalette: skinFile("common/draw_palette.png")
+    property url sourceInputValue: skinFile("common/draw_inputValue.png")
 
     property var sounds: []
 

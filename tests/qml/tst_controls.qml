@@ -30,6 +30,7 @@ TestScene {
         }
     }
     Component { id: keyInputComponent; KeyInput_2 {} }
+    Component { id: rgbFieldComponent; RgbField {} }
     Component { id: pageAreaComponent
         PageArea {
             Item { objectName: "page" }
@@ -211,6 +212,30 @@ TestScene {
             compare(input.tmpKeyString, "A")
             compare(input.text, "KEY 【 A 】")
             verify(!input.isSelect)
+        }
+
+        function test_rgbFieldRefusesWhatIsNoByte() {
+            const field = createTemporaryObject(rgbFieldComponent, scene, { x: 50, y: 50, value: 255 })
+            const committed = createTemporaryObject(signalSpyComponent, scene, { target: field, signalName: "committed" })
+            const input = findChild(field, "input")
+            input.forceActiveFocus()
+            input.selectAll()
+            keyClick(Qt.Key_3)
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_0) // 300: refused
+            compare(input.text, "30")
+            keyClick(Qt.Key_Return)
+            compare(committed.count, 1)
+            compare(field.value, 30)
+
+            input.forceActiveFocus()
+            input.selectAll()
+            keyClick(Qt.Key_Backspace)
+            compare(input.text, "")
+            keyClick(Qt.Key_Return) // an emptied field commits nothing
+            compare(committed.count, 1)
+            compare(field.value, 30)
+            compare(input.text, "30")
         }
 
         function test_pageAreaRequestsMeetingASlide() {

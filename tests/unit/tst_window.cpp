@@ -138,9 +138,9 @@ void tst_Window::everySkinImageExists()
         if (!name.startsWith(QLatin1String("source")) || name == QLatin1String("sourceCustomBackground"))
             continue;
         const QString file = property.read(w.root()).toUrl().toString().mid(5); // after "file:"
-        for (const QString skin : {QStringLiteral("skin1"), QStringLiteral("skin2")}) {
+        for (const char* skin : {"skin1", "skin2"}) {
             QString path = file;
-            path.replace(QLatin1String("skin1"), skin);
+            path.replace(QLatin1String("skin1"), QLatin1String(skin));
             QVERIFY2(QFile::exists(path), qPrintable(name + ": " + path));
         }
         ++images;

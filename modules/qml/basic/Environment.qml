@@ -20,13 +20,17 @@ Item {
         source: isCustomBackground ? sourceCustomBackground : ""
     }
 
+    // The large pictures are decoded off the GUI thread: the scene is hidden until its
+    // start-up animation, so they need not hold up the window's first frame.
     Image {
         anchors.fill: parent
         source: environment.backgroundSource()
         fillMode: Image.Stretch
+        asynchronous: true
     }
 
     Image {
         source: sourceFrameBackground
+        asynchronous: true
     }
 }

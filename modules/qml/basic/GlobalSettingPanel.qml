@@ -40,6 +40,7 @@ Flickable {
 
     Image {
         source: sourceGlobalsettingBackground
+        asynchronous: true
     }
 
     Item {

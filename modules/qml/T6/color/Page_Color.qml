@@ -25,6 +25,7 @@ Item {
 
     Image {
         source: sourceFnCommonBackground
+        asynchronous: true
     }
 
     Text {

@@ -24,6 +24,7 @@ Item {
 
     Image {
         source: sourceFnCommonBackground
+        asynchronous: true
     }
 
     Text {

@@ -42,7 +42,8 @@ Item {
         font.pixelSize: 11
         color: activeFocus ? globalSetting_color : globalSetting_color_enable
         maximumLength: 3
-        validator: IntValidator { bottom: 0; top: 255 }
+        // Only what is (or can become, by typing on) a byte: 300 cannot be typed.
+        validator: RegularExpressionValidator { regularExpression: /^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])?$/ }
         text: field.value
         Keys.onReturnPressed: focus = false
         Keys.onEnterPressed: focus = false
@@ -50,7 +51,7 @@ Item {
             if (activeFocus) {
                 return
             }
-            if (acceptableInput) {
+            if (text.length > 0) {
                 field.value = Number(text)
                 field.committed(field.value)
             }
