@@ -54,7 +54,7 @@ QString copyProgram(const QString& program, const QString& folder, bool sound)
     const QDir from = QFileInfo(program).dir();
     const QString copy = folder + QStringLiteral("/t6config");
     QFile::copy(program, copy);
-    for (const QString sub : {QStringLiteral("setting"), QStringLiteral("i18n"), QStringLiteral("media"),
+    for (const QString& sub : {QStringLiteral("setting"), QStringLiteral("i18n"), QStringLiteral("media"),
                               QStringLiteral("help")}) {
         QDir().mkpath(folder + QStringLiteral("/modules/") + sub);
         const QDir source(from.filePath(QStringLiteral("modules/") + sub));

@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <thread>
 
 namespace {
 
@@ -211,35 +210,29 @@ void tst_Transport::traceLinesHaveTheTraceFormat()
 
 void tst_Transport::waitAckPause_data()
 {
-    QTest::addColumn<int>("ackAfterMs"); // -1: no acknowledgement
-    QTest::addColumn<int>("minMs");
-    QTest::addColumn<int>("maxMs");
+    QTest::addColumn<int>("ackInPause"); // which pause the acknowledgement arrives in; 0: none
+    QTest::addColumn<QList<int>>("pauses");
 
-    QTest::newRow("acknowledged in the first period") << 20 << 64 << 120;
-    QTest::newRow("no acknowledgement") << -1 << 128 << 400;
-    QTest::newRow("acknowledged only in the second period") << 90 << 128 << 400;
+    QTest::newRow("acknowledged in the first period") << 1 << QList<int>{64};
+    QTest::newRow("no acknowledgement") << 0 << QList<int>{64, 64};
+    QTest::newRow("acknowledged only in the second period") << 2 << QList<int>{64, 64};
 }
 
 void tst_Transport::waitAckPause()
 {
-    QFETCH(int, ackAfterMs);
-    QFETCH(int, minMs);
-    QFETCH(int, maxMs);
+    QFETCH(int, ackInPause);
+    QFETCH(QList<int>, pauses);
 
+    // The listener raises the flag while the link pauses; which pause decides.
     VirtualLink v;
-    std::thread listener;
-    QElapsedTimer clock;
-    clock.start();
-    if (ackAfterMs >= 0)
-        listener = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(ackAfterMs));
+    QList<int> paused;
+    v.link->setPause([&](int ms) {
+        paused.append(ms);
+        if (paused.size() == ackInPause)
             v.link->isAck = true;
-        });
+    });
     v.link->waitAck();
-    const qint64 elapsed = clock.elapsed();
-    if (listener.joinable())
-        listener.join();
-    QVERIFY2(elapsed >= minMs && elapsed <= maxMs, qPrintable(QString::number(elapsed)));
+    QCOMPARE(paused, pauses);
     QVERIFY(v.link->isAck);
 }
 
