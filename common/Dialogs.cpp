@@ -1,6 +1,8 @@
 #include "Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace {
 
@@ -42,4 +44,14 @@ QString Dialogs::getSaveFileName(QWidget* parent, const QString& caption, const 
 void Dialogs::setFileHandler(FileHandler handler)
 {
     s_fileHandler = std::move(handler);
+}
+
+QString Dialogs::viewText(const char* text)
+{
+    return QCoreApplication::translate("myQQuickView", text);
+}
+
+QString Dialogs::desktopFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }

@@ -26,6 +26,11 @@ using WarningHandler = std::function<QMessageBox::StandardButton(const Warning&)
 // Replaces the boxes by handler until it is reset with an empty one.
 void setWarningHandler(WarningHandler handler);
 
+// A text of the view's dialogs, through the translation of the view's context.
+QString viewText(const char* text);
+// Where the file dialogs for profiles and macros start.
+QString desktopFolder();
+
 // The platform's modal file dialogs; an empty name when the user cancels.
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter);

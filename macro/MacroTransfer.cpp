@@ -5,28 +5,12 @@
 #include "common/Dialogs.h"
 #include "common/FileReplace.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("myQQuickView", text);
-}
-
-QString desktop()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-}
-
-} // namespace
-
 void MacroTransfer::importInto(QWidget* parent, const MacroStore& store, const QString& name)
 {
     if (!MacroName::isSafe(name))
         return;
-    const QString source = Dialogs::getOpenFileName(parent, tr("Open File"), desktop(), tr("Macro(*.mc)"));
+    const QString source = Dialogs::getOpenFileName(
+        parent, Dialogs::viewText("Open File"), Dialogs::desktopFolder(), Dialogs::viewText("Macro(*.mc)"));
     // An import replaces an existing macro; it never creates one.
     if (source.isEmpty() || !store.exists(name))
         return;
@@ -37,7 +21,8 @@ void MacroTransfer::exportFrom(QWidget* parent, const MacroStore& store, const Q
 {
     if (!store.exists(name))
         return;
-    const QString target = Dialogs::getSaveFileName(parent, tr("Save File"), desktop(), tr("Macro(*.mc)"));
+    const QString target = Dialogs::getSaveFileName(
+        parent, Dialogs::viewText("Save File"), Dialogs::desktopFolder(), Dialogs::viewText("Macro(*.mc)"));
     if (target.isEmpty())
         return;
     FileReplace::copyOver(MacroName::fileOf(name), target);

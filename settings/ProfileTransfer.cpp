@@ -5,28 +5,12 @@
 #include "common/FileReplace.h"
 #include "common/Paths.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("myQQuickView", text);
-}
-
-QString desktop()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-}
-
-} // namespace
-
 void ProfileTransfer::saveProfile(QWidget* parent, ProfileStore& profiles, int profile)
 {
     if (!ProfileStore::isSlot(profile))
         return;
-    const QString target = Dialogs::getSaveFileName(parent, tr("Save File"), desktop(), tr("Profile(*.pf)"));
+    const QString target = Dialogs::getSaveFileName(
+        parent, Dialogs::viewText("Save File"), Dialogs::desktopFolder(), Dialogs::viewText("Profile(*.pf)"));
     if (target.isEmpty())
         return;
     // What the slot holds, including changes not yet written back.
@@ -38,7 +22,8 @@ void ProfileTransfer::loadProfile(QWidget* parent, ProfileStore& profiles, int p
 {
     if (!ProfileStore::isSlot(profile))
         return;
-    const QString source = Dialogs::getOpenFileName(parent, tr("Open File"), desktop(), tr("Profile(*.pf)"));
+    const QString source = Dialogs::getOpenFileName(
+        parent, Dialogs::viewText("Open File"), Dialogs::desktopFolder(), Dialogs::viewText("Profile(*.pf)"));
     if (source.isEmpty())
         return;
     profiles.replaceSlot(profile, source);
