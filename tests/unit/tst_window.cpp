@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QTest>
@@ -105,6 +106,7 @@ private slots:
     void profileMenuSelectsASlot();
     void profileContextMenu();
     void globalSettingsAreStoredAndRestored();
+    void customBackgroundOnlyWhenItIsAPicture();
     void closeButtonShrinksThenEnds();
 };
 
@@ -272,6 +274,35 @@ void tst_Window::globalSettingsAreStoredAndRestored()
     QCOMPARE(colour.red(), 255);
     QCOMPARE(colour.green(), 180);
     QCOMPARE(colour.blue(), 0);
+}
+
+void tst_Window::customBackgroundOnlyWhenItIsAPicture()
+{
+    DataRoot root;
+    prepareRoot(root);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkMagenta);
+    picture.save(root.path(QStringLiteral("mine.png")));
+    root.write(QStringLiteral("notes.png"), "this is no picture");
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    QQuickItem* background = w.item("backgroundImage");
+    const QUrl skin = w.root()->property("sourceBackground").toUrl();
+    w.item("globalSetting")->setProperty("isCustomBackground", true);
+
+    const QList<QPair<QString, bool>> cases{
+        {QStringLiteral("file:") + root.path(QStringLiteral("missing.png")), false},
+        {QStringLiteral("file:") + root.path(QStringLiteral("notes.png")), false},
+        {QStringLiteral("file:") + root.path(QStringLiteral("mine.png")), true},
+    };
+    for (const auto& [source, shown] : cases) {
+        w.root()->setProperty("sourceCustomBackground", QUrl(source));
+        QTest::qWait(100);
+        QCOMPARE(background->property("source").toUrl(), shown ? QUrl(source) : skin);
+    }
+    w.item("globalSetting")->setProperty("isCustomBackground", false);
+    QCOMPARE(background->property("source").toUrl(), skin);
 }
 
 void tst_Window::closeButtonShrinksThenEnds()

@@ -23,6 +23,7 @@ Item {
     // The large pictures are decoded off the GUI thread: the scene is hidden until its
     // start-up animation, so they need not hold up the window's first frame.
     Image {
+        objectName: "backgroundImage"
         anchors.fill: parent
         source: environment.backgroundSource()
         fillMode: Image.Stretch
