@@ -1,4 +1,4 @@
-#include "FirstFrameProbe.h"
+#include "FrameProbe.h"
 #include "Program.h"
 #include "Screenshot.h"
 #include "Widget.h"
@@ -31,8 +31,8 @@ int main(int argc, char* argv[])
     Program program(app);
     // No mouse: the link has shown its warning; there is no window whose closing
     // would end the event loop.
-    if (FirstFrameProbe::requested())
-        FirstFrameProbe::attach(program.window().view()->quickWindow());
+    if (FrameProbe::requested())
+        FrameProbe::attach(program.window().view()->quickWindow());
     if (!program.start())
         return 1;
     screenshot.schedule(program);

@@ -1,4 +1,4 @@
-#include "FirstFrameProbe.h"
+#include "FrameProbe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -57,13 +57,13 @@ void attachFrameStats(QQuickWindow* window)
 
 } // namespace
 
-bool FirstFrameProbe::requested()
+bool FrameProbe::requested()
 {
     return qEnvironmentVariableIsSet("T6CONFIG_FIRST_FRAME_PROBE") ||
            qEnvironmentVariableIsSet("T6CONFIG_FRAME_STATS");
 }
 
-void FirstFrameProbe::attach(QQuickWindow* window)
+void FrameProbe::attach(QQuickWindow* window)
 {
     if (qEnvironmentVariableIsSet("T6CONFIG_FIRST_FRAME_PROBE"))
         attachFirstFrame(window);

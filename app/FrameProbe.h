@@ -8,9 +8,9 @@ class QQuickWindow;
 //   T6CONFIG_FRAME_STATS        prints "startup-frames <frames> <ms>", the frames
 //                               rendered in the first 3.5 s after the first one (the
 //                               start-up animation), and goes on running.
-namespace FirstFrameProbe {
+namespace FrameProbe {
 
 bool requested();
 void attach(QQuickWindow* window);
 
-} // namespace FirstFrameProbe
+} // namespace FrameProbe
