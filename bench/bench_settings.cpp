@@ -31,7 +31,7 @@ double median(std::vector<double> values)
 
 void installData(const QString& root, const QString& modules)
 {
-    for (const QString folder : {QStringLiteral("setting"), QStringLiteral("i18n")}) {
+    for (const QString& folder : {QStringLiteral("setting"), QStringLiteral("i18n")}) {
         QDir().mkpath(root + QStringLiteral("/modules/") + folder);
         const QDir from(modules + QLatin1Char('/') + folder);
         for (const QString& name : from.entryList(QDir::Files))

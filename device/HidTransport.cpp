@@ -77,46 +77,36 @@ void Hid_Thread::forgetPath(uint did, const QString& path, QString DeviceEntry::
         (m_devices[did].*which).clear();
 }
 
-HidDevice* Hid_Thread::openDevice(uint did)
+HidDevice* Hid_Thread::openInterface(uint did, QString DeviceEntry::*which,
+                                     std::unique_ptr<HidDevice>& handle, HidTrace::Channel channel)
 {
     QString path;
     {
         QMutexLocker lock(&m_devicesMutex);
-        if (did >= uint(m_devices.size()) || m_devices[did].path.isEmpty())
+        if (did >= uint(m_devices.size()) || (m_devices[did].*which).isEmpty())
             return nullptr;
-        path = m_devices[did].path;
+        path = m_devices[did].*which;
     }
-    m_cmdHandle.reset();
-    m_cmdHandle = m_hid->open(path.toLatin1());
+    handle.reset();
+    handle = m_hid->open(path.toLatin1());
     if (m_trace)
-        m_cmdHandle = m_trace->traceOpen(std::move(m_cmdHandle), HidTrace::Channel::Command);
-    if (!m_cmdHandle) {
-        forgetPath(did, path, &DeviceEntry::path);
+        handle = m_trace->traceOpen(std::move(handle), channel);
+    if (!handle) {
+        forgetPath(did, path, which);
         return nullptr;
     }
-    m_cmdHandle->setNonblocking(0);
-    return m_cmdHandle.get();
+    handle->setNonblocking(0);
+    return handle.get();
+}
+
+HidDevice* Hid_Thread::openDevice(uint did)
+{
+    return openInterface(did, &DeviceEntry::path, m_cmdHandle, HidTrace::Channel::Command);
 }
 
 HidDevice* Hid_Thread::openDevice2(uint did)
 {
-    QString path2;
-    {
-        QMutexLocker lock(&m_devicesMutex);
-        if (did >= uint(m_devices.size()) || m_devices[did].path2.isEmpty())
-            return nullptr;
-        path2 = m_devices[did].path2;
-    }
-    m_ntfHandle.reset();
-    m_ntfHandle = m_hid->open(path2.toLatin1());
-    if (m_trace)
-        m_ntfHandle = m_trace->traceOpen(std::move(m_ntfHandle), HidTrace::Channel::Notification);
-    if (!m_ntfHandle) {
-        forgetPath(did, path2, &DeviceEntry::path2);
-        return nullptr;
-    }
-    m_ntfHandle->setNonblocking(0);
-    return m_ntfHandle.get();
+    return openInterface(did, &DeviceEntry::path2, m_ntfHandle, HidTrace::Channel::Notification);
 }
 
 int Hid_Thread::entryReportLength(uint did) const
@@ -140,33 +130,44 @@ bool Hid_Thread::finish(bool result)
     return result;
 }
 
+bool Hid_Thread::sendBlock(uint did)
+{
+    if (LinkFlags::encode)
+        USBDataEncryption(m_feature.block.data(), SecrecyCode::bytes().data());
+    HidDevice* device = openDevice(did);
+    return device && device->sendFeatureReport(m_feature.bytes(), sizeof(FeatureReport)) >= 0;
+}
+
+int Hid_Thread::payloadReportLength(uint did, int length) const
+{
+    const int reportLength = entryReportLength(did);
+    if (length < 0 || length > int(m_data.size()) || reportLength < 1 || reportLength > kMaxReportLength)
+        return 0;
+    return reportLength;
+}
+
 bool Hid_Thread::sendCmd(int length, bool waitAck)
 {
     const uint did = m_current;
     if (!openDevice(did) || !LinkFlags::ioEnabled || LinkFlags::demo)
         return release(false);
-    if (LinkFlags::encode)
-        USBDataEncryption(m_feature.block.data(), SecrecyCode::bytes().data());
-
-    HidDevice* device = openDevice(did);
-    if (!device || device->sendFeatureReport(m_feature.bytes(), sizeof(FeatureReport)) < 0)
+    if (!sendBlock(did))
         return finish(false);
     if (waitAck)
         this->waitAck();
     if (length == 0)
         return finish(true);
 
-    const int reportLength = entryReportLength(did);
-    if (length < 0 || length > int(m_data.size()) || reportLength < 1 || reportLength > kMaxReportLength)
+    const int reportLength = payloadReportLength(did, length);
+    if (reportLength == 0)
         return finish(false);
     const int chunk = std::min(length, reportLength);
     std::vector<uchar> report(std::size_t(reportLength) + 1, 0);
     for (int sent = 0; sent < length; sent += chunk) {
         const int n = std::min(chunk, length - sent);
-        report[0] = 0;
         std::memcpy(&report[1], m_data.data() + sent, n);
         std::fill(report.begin() + 1 + n, report.begin() + 1 + chunk, 0);
-        device = openDevice(did);
+        HidDevice* device = openDevice(did);
         if (!device || device->write(report.data(), report.size()) < 0)
             return finish(false);
         m_pause(8);
@@ -182,13 +183,9 @@ bool Hid_Thread::readCmd(int length)
     if (!openDevice(did) || !LinkFlags::ioEnabled || LinkFlags::demo)
         return release(false);
     const bool encode = LinkFlags::encode;
-    if (encode)
-        USBDataEncryption(m_feature.block.data(), SecrecyCode::bytes().data());
-
-    HidDevice* device = openDevice(did);
-    if (!device || device->sendFeatureReport(m_feature.bytes(), sizeof(FeatureReport)) < 0)
+    if (!sendBlock(did))
         return finish(false);
-    device = openDevice(did);
+    HidDevice* device = openDevice(did);
     if (!device || device->getFeatureReport(m_answer.bytes(), sizeof(FeatureReport)) < 0)
         return finish(false);
     if (length == 0) {
@@ -198,8 +195,8 @@ bool Hid_Thread::readCmd(int length)
     }
 
     // A read with bulk data leaves the answer block as the device sent it.
-    const int reportLength = entryReportLength(did);
-    if (length < 0 || length > int(m_data.size()) || reportLength < 1 || reportLength > kMaxReportLength)
+    const int reportLength = payloadReportLength(did, length);
+    if (reportLength == 0)
         return finish(false);
     const int chunk = std::min(length, reportLength);
     std::vector<uchar> report(std::size_t(reportLength) + 1);

@@ -2,6 +2,7 @@
 
 #include "DeviceTable.h"
 #include "Framing.h"
+#include "hid/HidTrace.h"
 
 #include <QFuture>
 #include <QList>
@@ -16,7 +17,6 @@
 
 class HidApi;
 class HidDevice;
-class HidTrace;
 class QWidget;
 
 // The link's entry per device-table record.
@@ -177,6 +177,14 @@ private:
 
     bool release(bool result);
     bool finish(bool result);
+    // Opens the interface at entry did's path (or path2) into handle, which is closed
+    // first; a failed open forgets the path.
+    HidDevice* openInterface(uint did, QString DeviceEntry::*which, std::unique_ptr<HidDevice>& handle,
+                             HidTrace::Channel channel);
+    // The command block (scrambled when the encode flag is set) as a feature report.
+    bool sendBlock(uint did);
+    // The report length a payload of length bytes travels in; 0 when either is unusable.
+    int payloadReportLength(uint did, int length) const;
     int entryReportLength(uint did) const;
     void forgetPath(uint did, const QString& path, QString DeviceEntry::*which);
 

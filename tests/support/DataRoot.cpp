@@ -41,7 +41,7 @@ QString DataRoot::sourceModules()
 
 void DataRoot::installShippedData() const
 {
-    for (const QString folder : {QStringLiteral("setting"), QStringLiteral("i18n")}) {
+    for (const QString& folder : {QStringLiteral("setting"), QStringLiteral("i18n")}) {
         const QDir from(sourceModules() + QLatin1Char('/') + folder);
         QDir().mkpath(path(QStringLiteral("modules/") + folder));
         for (const QString& name : from.entryList(QDir::Files)) {
