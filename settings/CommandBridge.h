@@ -73,7 +73,7 @@ private:
     bool isMouse() const;
     // Writes a profile value and makes it durable before the device is told.
     void store(const QString& key, const QVariant& value);
-    // Every Nth-of-four elements of a matrix into keys prefix0 .. prefix(count-1).
+    // A matrix of four bytes per key into the keys prefix + 0 .. prefix + (keys - 1).
     void storeMatrix(const QString& prefix, const QVariantList& values, int keys);
 
     ProfileStore& m_profiles;

@@ -24,7 +24,6 @@ public:
 
     // Gates playIndex; does not stop what is playing.
     void setEnabled(bool enabled) { m_enabled = enabled; }
-    bool isEnabled() const { return m_enabled; }
 
     void playIndex(uchar index);
     void playBackground();
