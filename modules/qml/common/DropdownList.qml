@@ -1,13 +1,11 @@
 import QtQuick
 
-// A drop-down list. The entries of mdItems (role textX) slide down under the header;
-// a request that meets the opposite animation still running completes that animation
-// first, then is carried out.
+// A drop-down list: the entries of mdItems (role textX) slide down under the header.
 Item {
     id: dropdown
 
     property ListModel mdItems: ListModel {}
-    property bool isSelect: false
+    property alias isSelect: drawer.isOpen
     property alias defaultIndex: list.currentIndex
 
     signal listElementClicked(int index)
@@ -25,29 +23,12 @@ Item {
         return list.currentIndex
     }
 
-    function openDuration() {
-        return animation_speed * (0.1 + 0.05 * mdItems.count)
-    }
-
     function showList() {
-        if (closing.running) {
-            closing.complete()
-        }
-        if (opening.running || isSelect) {
-            return
-        }
-        listOpened()
-        opening.restart()
+        drawer.show()
     }
 
     function closeList() {
-        if (opening.running) {
-            opening.complete()
-        }
-        if (closing.running || !isSelect) {
-            return
-        }
-        closing.restart()
+        drawer.close()
     }
 
     function currentText() {
@@ -62,16 +43,17 @@ Item {
         width: dropdown.width
         text: dropdown.currentText()
         highlighted: dropdown.isSelect
-        onClicked: dropdown.isSelect || opening.running ? dropdown.closeList() : dropdown.showList()
+        onClicked: drawer.toggle()
     }
 
-    Item {
+    ListDrawer {
         id: drawer
         y: header.height - 1
         width: dropdown.width
-        height: 0
-        clip: true
-        visible: height > 0
+        openHeight: list.height
+        duration: animation_speed * (0.1 + 0.05 * dropdown.mdItems.count)
+        onOpeningStarted: dropdown.listOpened()
+        onClosed: dropdown.listClosed()
 
         ListView {
             id: list
@@ -111,31 +93,6 @@ Item {
                     }
                 }
             }
-        }
-    }
-
-    NumberAnimation {
-        id: opening
-        target: drawer
-        property: "height"
-        from: 0
-        to: list.height
-        duration: dropdown.openDuration()
-        easing.type: Easing.OutQuad
-        onFinished: dropdown.isSelect = true
-    }
-
-    NumberAnimation {
-        id: closing
-        target: drawer
-        property: "height"
-        from: list.height
-        to: 0
-        duration: dropdown.openDuration()
-        easing.type: Easing.OutQuad
-        onFinished: {
-            dropdown.isSelect = false
-            dropdown.listClosed()
         }
     }
 }

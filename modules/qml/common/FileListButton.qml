@@ -6,7 +6,7 @@ Item {
     id: fileButton
 
     property ListModel mdItems: ListModel {}
-    property bool isSelect: false
+    property alias isSelect: drawer.isOpen
 
     signal listElementClicked(int index)
     signal requestToUpdateList
@@ -25,24 +25,11 @@ Item {
     }
 
     function showList() {
-        if (closing.running) {
-            closing.complete()
-        }
-        if (opening.running || isSelect) {
-            return
-        }
-        listOpened()
-        opening.restart()
+        drawer.show()
     }
 
     function closeList() {
-        if (opening.running) {
-            opening.complete()
-        }
-        if (closing.running || !isSelect) {
-            return
-        }
-        closing.restart()
+        drawer.close()
     }
 
     function currentText() {
@@ -56,22 +43,21 @@ Item {
         text: fileButton.currentText()
         highlighted: fileButton.isSelect
         onClicked: {
-            if (fileButton.isSelect || opening.running) {
-                fileButton.closeList()
-            } else {
+            if (!fileButton.isSelect && !drawer.opening) {
                 fileButton.requestToUpdateList()
-                fileButton.showList()
             }
+            drawer.toggle()
         }
     }
 
-    Item {
+    ListDrawer {
         id: drawer
         y: header.height - 1
         width: fileButton.width
-        height: 0
-        clip: true
-        visible: height > 0
+        openHeight: files.height
+        duration: animation_speed * 0.5
+        onOpeningStarted: fileButton.listOpened()
+        onClosed: fileButton.listClosed()
 
         FileList {
             id: files
@@ -81,31 +67,6 @@ Item {
                 fileButton.closeList()
                 fileButton.listElementClicked(index)
             }
-        }
-    }
-
-    NumberAnimation {
-        id: opening
-        target: drawer
-        property: "height"
-        from: 0
-        to: files.height
-        duration: animation_speed * 0.5
-        easing.type: Easing.OutQuad
-        onFinished: fileButton.isSelect = true
-    }
-
-    NumberAnimation {
-        id: closing
-        target: drawer
-        property: "height"
-        from: files.height
-        to: 0
-        duration: animation_speed * 0.5
-        easing.type: Easing.OutQuad
-        onFinished: {
-            fileButton.isSelect = false
-            fileButton.listClosed()
         }
     }
 }
