@@ -139,9 +139,9 @@ void myQQuickView::saveMacroIniToFile(QVariant name)
     MacroTransfer::exportFrom(this, m_macros, name.toString());
 }
 
-void myQQuickView::renameMacroIniFile(QVariant oldName, QVariant newName)
+QVariant myQQuickView::renameMacroIniFile(QVariant oldName, QVariant newName)
 {
-    m_macros.rename(oldName.toString(), newName.toString());
+    return m_macros.rename(oldName.toString(), newName.toString());
 }
 
 QVariant myQQuickView::createMacroIni()

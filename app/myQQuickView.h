@@ -67,7 +67,8 @@ public slots:
     // Macros.
     void loadMacroIniFromFile(QVariant name);
     void saveMacroIniToFile(QVariant name);
-    void renameMacroIniFile(QVariant oldName, QVariant newName);
+    // Whether the file was renamed, so that the page can show the old name again.
+    QVariant renameMacroIniFile(QVariant oldName, QVariant newName);
 
     QString getCustomFilePath();
 

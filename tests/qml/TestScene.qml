@@ -38,6 +38,30 @@ Item {
     property url sourceFilelist: skinFile("common/filelist_BASE.png")
     property url sourcePalette: skinFile("common/draw_palette.png")
     property url sourceInputValue: skinFile("common/draw_inputValue.png")
+    property url sourceFnCommonBackground: skinFile("list_center/fnCommonBackground.png")
+    property url sourceModel_T6_KeyDefine: skinFile("model_ms/model_T6_KeyDefine.png")
+    property url sourceFram2btn: skinFile("common/fram_2btn.png")
+    property url sourceBtnFileListFrame: skinFile("common/btnFileListFrame.png")
+    property url sourceReset0: skinFile("common/reset_0.png")
+    property url sourceReset1: skinFile("common/reset_1.png")
+    property url sourceApply0: skinFile("common/apply_0.png")
+    property url sourceApply1: skinFile("common/apply_1.png")
+    property url sourceAdd0: skinFile("common/add_0.png")
+    property url sourceAdd1: skinFile("common/add_1.png")
+    property url sourceDelete0: skinFile("common/delete_0.png")
+    property url sourceDelete1: skinFile("common/delete_1.png")
+    property url sourceRecord0: skinFile("common/record_0.png")
+    property url sourceRecord1: skinFile("common/record_1.png")
+    property url sourceStop0: skinFile("common/stop_0.png")
+    property url sourceStop1: skinFile("common/stop_1.png")
+    property url sourceSolidDelete0: skinFile("common/solid-delete_0.png")
+    property url sourceSolidDelete1: skinFile("common/solid-delete_1.png")
+    property url sourceSolidCut0: skinFile("common/solid-cut_0.png")
+    property url sourceSolidCut1: skinFile("common/solid-cut_1.png")
+    property url sourceSolidPaste0: skinFile("common/solid-paste_0.png")
+    property url sourceSolidPaste1: skinFile("common/solid-paste_1.png")
+    property url sourceSolidCopy0: skinFile("common/solid-copy_0.png")
+    property url sourceSolidCopy1: skinFile("common/solid-copy_1.png")
 
     property var sounds: []
 
@@ -49,4 +73,12 @@ Item {
     }
 
     property Item _KeyCodeString: KeyCodeString {}
+
+    // The scene root's busy lock, as the pages call it.
+    property int protectedFor: 0
+    property QtObject mainIten: QtObject {
+        function setProtectUI(interval) {
+            scene.protectedFor = interval
+        }
+    }
 }

@@ -65,6 +65,22 @@ Item {
         }
     }
 
+    onMsg_KB: (isDown, usbCode) => {
+        pageKeydefine.detectKeyboard(isDown, usbCode)
+        pageMacro.detectKeyboard(isDown, usbCode)
+    }
+
+    // The bottom bar's reset all and save all reach every page that holds settings.
+    Connections {
+        target: menuDown
+        function onBtnTotalResetClicked() {
+            pageKeydefine.resetAll()
+        }
+        function onBtnTotalApplyClicked() {
+            pageKeydefine.applyAll()
+        }
+    }
+
     Menu_Func {
         id: menuFunc
         objectName: "menuFunc"
@@ -85,7 +101,12 @@ Item {
         enabled: !menuUp.isGlobalSettingSelect
         opacity: main_T6.controlsOpacity
 
-        Page_Keydefine { id: pageKeydefine; objectName: "pageKeydefine"; visible: pageArea.curID === 0 }
+        Page_Keydefine {
+            id: pageKeydefine
+            objectName: "pageKeydefine"
+            visible: pageArea.curID === 0
+            layoutStrings: main_T6._ProductLayoutStringList
+        }
         Page_Macro { id: pageMacro; objectName: "pageMacro"; visible: pageArea.curID === 1 }
         Page_Color { id: pageColor; objectName: "pageColor"; visible: pageArea.curID === 2 }
         Page_Sensor { id: pageSensor; objectName: "pageSensor"; visible: pageArea.curID === 3 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // The profile menu: P01 .. P10. A left click selects another profile; a right click
 // opens LOAD, SAVE, RESET and CANCEL for the entry under it.
@@ -12,8 +13,8 @@ Item {
     width: container.width
     height: container.height
 
+    // The context menu's texts follow the language by themselves.
     function translateStrings() {
-        context.translateStrings()
     }
 
     function entryName(index) {
@@ -90,9 +91,11 @@ Item {
         }
     }
 
-    ProfileContextMenu {
+    ContextMenu {
         id: context
         objectName: "profileContextMenu"
+        entries: [{ text: "LOAD", string: 84 }, { text: "SAVE", string: 85 }, { text: "RESET", string: 77 },
+                  { text: "CANCEL", string: 78 }]
         onChosen: (item, profile) => menu.onContextChosen(item, profile)
     }
 }

@@ -7,6 +7,9 @@ Item {
     property ListModel mdItems: ListModel {}
     property alias isSelect: drawer.isOpen
     property alias defaultIndex: list.currentIndex
+    // How many entries show at once, 0 for all; a longer list scrolls.
+    property int visibleRows: 0
+    readonly property int shownRows: visibleRows > 0 ? Math.min(visibleRows, mdItems.count) : mdItems.count
 
     signal listElementClicked(int index)
     signal listOpened
@@ -58,8 +61,10 @@ Item {
         ListView {
             id: list
             width: parent.width
-            height: dropdown.mdItems.count * 22
-            interactive: false
+            height: dropdown.shownRows * 22
+            interactive: dropdown.shownRows < dropdown.mdItems.count
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
             currentIndex: -1
             model: dropdown.mdItems
             delegate: Item {
@@ -93,6 +98,17 @@ Item {
                     }
                 }
             }
+        }
+
+        Rectangle {
+            visible: list.interactive
+            x: list.width - width - 1
+            y: list.visibleArea.yPosition * list.height
+            width: 3
+            height: list.visibleArea.heightRatio * list.height
+            radius: 1
+            color: globalSetting_color
+            opacity: 0.6
         }
     }
 }

@@ -1,22 +1,25 @@
 import QtQuick
 
-// LOAD, SAVE, RESET, CANCEL for one profile entry. It fades in and, when closed, fades
-// out to its end before it hides.
+// A small menu opened by a right click on an entry of a list. It fades in and, when
+// closed, fades out to its end before it hides. `entries` are the items' built-in
+// texts with the language strings that replace them.
 Rectangle {
     id: menu
 
-    property int profile: -1
+    property var entries: []
+    // The list entry the menu was opened for.
+    property int target: -1
 
-    signal chosen(int item, int profile)
+    signal chosen(int item, int target)
 
     width: 45
-    height: 4 * 20
+    height: entries.length * 20
     color: "#20000000"
     visible: false
     opacity: 0
 
-    function open(profileIndex, atX, atY) {
-        profile = profileIndex
+    function open(targetIndex, atX, atY) {
+        target = targetIndex
         x = atX
         y = atY
         fadeOut.stop()
@@ -29,31 +32,24 @@ Rectangle {
         fadeOut.restart()
     }
 
-    function translateStrings() {
-        items.setProperty(0, "text", globalSetting_stringList[84])
-        items.setProperty(1, "text", globalSetting_stringList[85])
-        items.setProperty(2, "text", globalSetting_stringList[77])
-        items.setProperty(3, "text", globalSetting_stringList[78])
-    }
-
-    ListModel {
-        id: items
-        ListElement { text: "LOAD" }
-        ListElement { text: "SAVE" }
-        ListElement { text: "RESET" }
-        ListElement { text: "CANCEL" }
+    function textOf(entry) {
+        const translated = globalSetting_stringList[entry.string]
+        return translated ? translated : entry.text
     }
 
     Column {
         Repeater {
-            model: items
+            model: menu.entries
             Item {
+                id: item
+                required property int index
+                required property var modelData
                 objectName: "contextItem" + index
                 width: menu.width
                 height: 20
                 Text {
                     anchors.centerIn: parent
-                    text: model.text
+                    text: menu.textOf(item.modelData)
                     font.family: globalSetting_fontFamily
                     font.pixelSize: globalSetting_size
                     color: area.containsMouse ? globalSetting_color : globalSetting_color_enable
@@ -64,7 +60,7 @@ Rectangle {
                     hoverEnabled: true
                     onClicked: {
                         menu.close()
-                        menu.chosen(index, menu.profile)
+                        menu.chosen(item.index, menu.target)
                     }
                 }
             }
