@@ -118,8 +118,8 @@ TestScene {
             compare(_KeyCodeString.keycodeTostr(0x5F), "KP 7 ")
             compare(_KeyCodeString.strTokeycode("Intl'2"), 0x88)
             compare(_KeyCodeString.strTokeycode("Int'l 2"), 0x89)
-            compare(_KeyCodeString.keycodeTostr(0x31), undefined)
-            compare(_KeyCodeString.keycodeTostr(0x32), "\\ |")
+            compare(_KeyCodeString.keycodeTostr(0x32), undefined)
+            compare(_KeyCodeString.keycodeTostr(0x31), "\\ |")
             compare(_KeyCodeString.mousecodeTostr(0xF4), "MS-B5")
             compare(_KeyCodeString.strTomousecode("MS-L"), 0xF0)
             for (const code in _KeyCodeString.keycode2str) {
@@ -204,8 +204,8 @@ TestScene {
             compare(done.count, 0)
             mouseClick(input)
             verify(input.isSelect)
-            input.detectKeyboard(false, 0x31) // no name: reported, the field stays empty
-            compare(done.signalArguments[0][0], 0x31)
+            input.detectKeyboard(false, 0x32) // no name: reported, the field stays empty
+            compare(done.signalArguments[0][0], 0x32)
             compare(input.tmpKeyString, "")
             mouseClick(input)
             input.detectKeyboard(true, 0x04)

@@ -4,6 +4,7 @@
 
 #include "Answers.h"
 #include "DataRoot.h"
+#include "WindowOnMouse.h"
 #include "IniText.h"
 #include "app/Program.h"
 #include "app/Widget.h"
@@ -21,69 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// Items made by a Repeater are children of the view's item tree, not of the object
-// tree findChild walks.
-QQuickItem* findItem(QQuickItem* from, const QString& name)
-{
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-// A data root with the shipped data and skins, animations switched off (so that
-// the start-up is over in moments), and the language chosen by its menu position.
-void prepareRoot(DataRoot& root, int language = 2)
-{
-    root.installShippedData();
-    root.installSkins();
-    QByteArray config = root.read(QStringLiteral("modules/setting/apConfig.bin"));
-    config.replace("\n3=0\n", "\n3=1\n");
-    config.replace("\n4=2\n", "\n4=" + QByteArray::number(language) + "\n");
-    root.write(QStringLiteral("modules/setting/apConfig.bin"), config);
-}
-
-struct Window
-{
-    Window()
-    {
-        LinkFlags::reset();
-        HidBackend::setCurrent(std::make_shared<VirtualHid>());
-        program = std::make_unique<Program>(*qApp);
-    }
-    ~Window()
-    {
-        program.reset();
-        LinkFlags::reset();
-    }
-
-    bool start()
-    {
-        if (!program->start())
-            return false;
-        // Powered on: the profile menu has come to rest.
-        return QTest::qWaitFor([this] { return item("menuProf")->isVisible() && item("menuUp")->y() == 0; },
-                               5000);
-    }
-
-    myQQuickView* view() { return program->window().view(); }
-    QQuickItem* root() { return view()->rootObject(); }
-    QQuickItem* item(const char* name) { return findItem(root(), QLatin1String(name)); }
-
-    void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QVERIFY(target);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(view(), button, Qt::NoModifier, centre.toPoint());
-    }
-
-    std::unique_ptr<Program> program;
-};
 
 struct FileAnswer
 {

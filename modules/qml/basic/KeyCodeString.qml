@@ -1,7 +1,8 @@
 import QtQuick
 
 // The key and button names of the interface, both ways, and logByte. The names are
-// those macro files hold; usage 0x31 has none.
+// those macro files hold, the same as the macro encoder's; usage 0x32 (the
+// non-US hash key) has none.
 Item {
     id: keyCodes
 
@@ -18,7 +19,8 @@ Item {
         run(0x04, "ABCDEFGHIJKLMNOPQRSTUVWXYZ".split(""))
         run(0x1E, ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"])
         run(0x28, ["Enter", "Esc", "Back", "Tab", "Space", "- _", "= +", "[ {", "] }"])
-        run(0x32, ["\\ |", "; :", "' \"", "` ~", ", <", ". >", "/ ?", "Caps"])
+        run(0x31, ["\\ |"])
+        run(0x33, ["; :", "' \"", "` ~", ", <", ". >", "/ ?", "Caps"])
         run(0x3A, ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"])
         run(0x46, ["Prt", "Scr", "Pau", "Ins", "Hom", "PgU", "Del", "End", "PgD", "►", "◄", "▼", "▲"])
         run(0x53, ["Num", "KP /", "KP *", "KP -", "KP +", "KP Enter", "KP 1", "KP 2", "KP 3", "KP 4", "KP 5",

@@ -109,6 +109,7 @@ Item {
 
             TextInput {
                 id: editor
+                objectName: "nameEditor"
                 anchors.left: parent.left
                 anchors.leftMargin: 5
                 anchors.right: parent.right

@@ -414,7 +414,7 @@ Item {
     Text {
         x: 24
         y: 18
-        text: globalSetting_stringList[74]
+        text: page.textOf(74, "KEY")
         font.family: globalSetting_fontFamily
         font.pixelSize: globalSetting_size + 6
         font.bold: true

@@ -251,7 +251,7 @@ Item {
     Text {
         x: 24
         y: 18
-        text: globalSetting_stringList[75]
+        text: page.textOf(75, "MACRO")
         font.family: globalSetting_fontFamily
         font.pixelSize: globalSetting_size + 6
         font.bold: true
