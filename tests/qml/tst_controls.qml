@@ -121,6 +121,9 @@ TestScene {
             compare(_KeyCodeString.keycodeTostr(0x32), undefined)
             compare(_KeyCodeString.keycodeTostr(0x31), "\\ |")
             compare(_KeyCodeString.mousecodeTostr(0xF4), "MS-B5")
+            compare(_KeyCodeString.strTokeycode("constructor"), undefined)
+            compare(_KeyCodeString.strTomousecode("toString"), undefined)
+            compare(_KeyCodeString.keycodeTostr("__proto__"), undefined)
             compare(_KeyCodeString.strTomousecode("MS-L"), 0xF0)
             for (const code in _KeyCodeString.keycode2str) {
                 compare(_KeyCodeString.strTokeycode(_KeyCodeString.keycodeTostr(code)), Number(code))

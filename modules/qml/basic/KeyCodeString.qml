@@ -42,20 +42,25 @@ Item {
         return inverse
     }
 
+    // Only the table's own entries: "constructor" or "toString" are no key names.
+    function own(table, key) {
+        return Object.prototype.hasOwnProperty.call(table, key) ? table[key] : undefined
+    }
+
     function strTokeycode(str) {
-        return str2keycode[str]
+        return own(str2keycode, str)
     }
 
     function keycodeTostr(keycode) {
-        return keycode2str[keycode]
+        return own(keycode2str, keycode)
     }
 
     function strTomousecode(str) {
-        return str2mousecode[str]
+        return own(str2mousecode, str)
     }
 
     function mousecodeTostr(mousecode) {
-        return mousecode2str[mousecode]
+        return own(mousecode2str, mousecode)
     }
 
     // 1 + the number of the lowest set bit among bits 0 to 7 of the value taken as
