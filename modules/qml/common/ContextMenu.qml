@@ -2,7 +2,8 @@ import QtQuick
 
 // A small menu opened by a right click on an entry of a list. It fades in and, when
 // closed, fades out to its end before it hides. `entries` are the items' built-in
-// texts with the language strings that replace them.
+// texts with the language strings that replace them. It stands on an opaque panel,
+// so that nothing below (list rows, frame lines) runs through its entries.
 Rectangle {
     id: menu
 
@@ -14,7 +15,10 @@ Rectangle {
 
     width: 45
     height: entries.length * 20
-    color: "#20000000"
+    color: "#F2000000"
+    radius: 3
+    border.width: 1
+    border.color: globalSetting_color_disable
     visible: false
     opacity: 0
 

@@ -563,12 +563,15 @@ Item {
             }
 
             Repeater {
+                id: playModeButtons
                 model: KeyFunctions.playModes
                 Item {
                     id: modeRow
                     required property int index
                     required property var modelData
                     y: 40 + index * 30
+                    width: childrenRect.width
+                    height: childrenRect.height
                     RadioButton {
                         objectName: "playMode" + modeRow.index
                         index: modeRow.index
@@ -582,9 +585,10 @@ Item {
                 }
             }
 
+            // The count stands beside normal play, the mode it counts for.
             Row {
-                x: 180
-                y: 38
+                x: (playModeButtons.count > 0 ? playModeButtons.itemAt(0).width : 100) + 12
+                y: 36
                 spacing: 6
                 ValueInput {
                     id: macroCount

@@ -266,7 +266,7 @@ Item {
     FileList {
         id: macroFiles
         objectName: "macroFiles"
-        x: 40
+        x: 30
         y: 84
         height: 240
         mdItems: macroModel
@@ -315,9 +315,9 @@ Item {
     FileList {
         id: actionRows
         objectName: "actionRows"
-        x: 220
+        x: 200
         y: 84
-        width: 220
+        width: 200
         height: 240
         mdItems: actionModel
     }
@@ -390,7 +390,7 @@ Item {
 
     // The editor: a mouse button, a key or a delay, each with its add button.
     Column {
-        x: 520
+        x: 522
         y: actionRows.y
         spacing: 16
         enabled: page.hasMacro && !page.isRecordStart
