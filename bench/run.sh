@@ -14,6 +14,8 @@ if [ -n "${DISPLAY:-}" ]; then ./build/bench/bench_input; else xvfb-run -a -s "-
 run_with_display() {
     if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x800x24" "$@"; fi
 }
+echo "== the key assignment and macro pages"
+./build/bench/bench_pages
 echo "== start-up to the first rendered frame"
 run_with_display ./build/bench/bench_startup ./build/t6config 9
 echo "== the running window"

@@ -37,6 +37,22 @@ QVariantList unsignedElements(const QVariant& value)
     return list;
 }
 
+// The text a value is stored as; a list stands for its elements' texts.
+QStringList storedText(const QVariant& value)
+{
+    return value.canConvert<QStringList>() ? value.toStringList() : QStringList{value.toString()};
+}
+
+// Writes key unless it holds that text already: every write rewrites and flushes the
+// whole file, which an apply of unchanged settings need not pay for.
+bool setIfChanged(QSettings& settings, const QString& key, const QVariant& value)
+{
+    if (settings.contains(key) && storedText(settings.value(key)) == storedText(value))
+        return false;
+    settings.setValue(key, value);
+    return true;
+}
+
 } // namespace
 
 CommandBridge::CommandBridge(ProfileStore& profiles, const QStringList& messageStrings)
@@ -55,20 +71,22 @@ bool CommandBridge::isMouse() const
 
 void CommandBridge::store(const QString& key, const QVariant& value)
 {
-    m_profiles.current().setValue(key, value);
-    m_profiles.current().sync();
+    if (setIfChanged(m_profiles.current(), key, value))
+        m_profiles.current().sync();
 }
 
 void CommandBridge::storeMatrix(const QString& prefix, const QVariantList& values, int keys)
 {
     QSettings& profile = m_profiles.current();
+    bool changed = false;
     for (int k = 0; k < keys; ++k) {
         QVariantList entry;
         for (int i = 0; i < 4; ++i)
             entry.append(values.value(4 * k + i, 0));
-        profile.setValue(prefix + QString::number(k), entry);
+        changed = setIfChanged(profile, prefix + QString::number(k), entry) || changed;
     }
-    profile.sync();
+    if (changed)
+        profile.sync();
 }
 
 // ---- Mouse family and companions ----

@@ -15,10 +15,22 @@ namespace {
 using Code = std::array<uchar, 4>;
 
 // The shipped default matrix, key ID 0 first.
-const std::array<Code, 16> kDefaults{{{1, 0, 0xF0, 0}, {1, 0, 0xF1, 0}, {1, 0, 0xF2, 0}, {1, 0, 0xF4, 0},
-                                      {1, 0, 0xF3, 0}, {7, 0, 3, 0}, {0x0B, 0, 0, 0}, {7, 0, 3, 0},
-                                      {5, 0, 3, 0}, {3, 0, 0x8A, 1}, {3, 0, 0x23, 2}, {3, 0, 0x94, 1},
-                                      {0, 0, 0, 0}, {0, 0, 0, 0}, {4, 0, 1, 0}, {4, 0, 2, 0}}};
+const std::array<Code, 16> kDefaults{{{1, 0, 0xF0, 0},
+                                      {1, 0, 0xF1, 0},
+                                      {1, 0, 0xF2, 0},
+                                      {1, 0, 0xF4, 0},
+                                      {1, 0, 0xF3, 0},
+                                      {7, 0, 3, 0},
+                                      {0x0B, 0, 0, 0},
+                                      {7, 0, 3, 0},
+                                      {5, 0, 3, 0},
+                                      {3, 0, 0x8A, 1},
+                                      {3, 0, 0x23, 2},
+                                      {3, 0, 0x94, 1},
+                                      {0, 0, 0, 0},
+                                      {0, 0, 0, 0},
+                                      {4, 0, 1, 0},
+                                      {4, 0, 2, 0}}};
 
 std::array<uchar, 64> flat(const std::array<Code, 16>& codes)
 {
@@ -101,7 +113,9 @@ void tst_Pages::keyPageAssignsAndApplies()
 
     // A macro to bind.
     const QString macro = w.view()->createMacroIni().toString();
-    QVERIFY(w.view()->saveMacroIni(macro, {QStringLiteral("A    [Down]"), QStringLiteral("A      [Up]")}).toBool());
+    QVERIFY(w.view()
+                ->saveMacroIni(macro, {QStringLiteral("A    [Down]"), QStringLiteral("A      [Up]")})
+                .toBool());
 
     std::array<Code, 16> expected = kDefaults;
     // RIGHT BUTTON: the key A.
@@ -137,7 +151,8 @@ void tst_Pages::keyPageAssignsAndApplies()
     QTRY_COMPARE(w.hid->mouse().memory().keyMatrix, flat(expected));
     const QByteArray profile = root.read(QStringLiteral("modules/setting/p1.bin"));
     for (int id = 0; id < 16; ++id)
-        QCOMPARE(iniValue(profile, QStringLiteral("keydefine_T6"), QString::number(id)), listText(expected[id]));
+        QCOMPARE(iniValue(profile, QStringLiteral("keydefine_T6"), QString::number(id)),
+                 listText(expected[id]));
 
     // Another profile shows its own buttons; back again shows these.
     QTest::qWait(900); // the busy lock of apply

@@ -4,8 +4,8 @@
 
 #include "Answers.h"
 #include "DataRoot.h"
-#include "WindowOnMouse.h"
 #include "IniText.h"
+#include "WindowOnMouse.h"
 #include "app/Program.h"
 #include "app/Widget.h"
 #include "app/myQQuickView.h"

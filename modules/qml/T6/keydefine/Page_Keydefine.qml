@@ -14,6 +14,8 @@ Item {
     readonly property int selectedId: mouseModel.selectedId
     property int category: -1
     property var macroNames: []
+    // The names the button drop-down shows, one per line.
+    property string shownButtonNames: ""
     // How often the page read its settings (initialise or refresh).
     property int refreshes: 0
 
@@ -35,7 +37,8 @@ Item {
         refreshes += 1
         mouseModel.setDefaults(ui_View.loadDefaultProfile(0))
         updateVisibleButtons(false)
-        reloadMacroNames()
+        // The macro names are listed again wherever they are used (the list opening, a
+        // macro code shown, a binding), so a profile switch need not list them.
         scrollSwap.isSelect = ui_View.getScrollPinSwap()
         for (let id = 0; id < 16; ++id) {
             mouseModel.setCode(id, KeyFunctions.codeOf(ui_View.getKeydefine(id)))
@@ -74,9 +77,12 @@ Item {
             }
         }
         const keep = mouseModel.selectedId
-        buttonModel.clear()
-        ids.forEach((id, i) => buttonModel.append({ textX: names[i], keyId: id }))
-        mouseModel.selectableIds = ids
+        if (names.join("\n") !== shownButtonNames) {
+            buttonModel.clear()
+            ids.forEach((id, i) => buttonModel.append({ textX: names[i], keyId: id }))
+            mouseModel.selectableIds = ids
+            shownButtonNames = names.join("\n")
+        }
         if (selectFourth) {
             selectIndex(Math.min(3, ids.length - 1))
         } else {
