@@ -474,6 +474,14 @@ QVariantList myQQuickView::ui_8DH_GetRGBLedEffect()
 {
     return m_bridge.ui_8DH_GetRGBLedEffect();
 }
+bool myQQuickView::getLedPower()
+{
+    return m_bridge.getLedPower();
+}
+QVariantMap myQQuickView::pointerSupport()
+{
+    return pointer().supports();
+}
 QVariantList myQQuickView::ui_90H_GetLED8StageColor(uchar type)
 {
     return m_bridge.ui_90H_GetLED8StageColor(type);

@@ -4,6 +4,7 @@
 #include "macro/MacroUpload.h"
 #include "settings/AppConfig.h"
 #include "settings/CommandBridge.h"
+#include "settings/MouseValues.h"
 #include "settings/ProfileStore.h"
 
 #include <QQuickWidget>
@@ -21,6 +22,8 @@ class SoundEffects;
 class myQQuickView : public QQuickWidget
 {
     Q_OBJECT
+    // The tables of the sensor and lighting values and their bytes.
+    Q_PROPERTY(QObject* values READ values CONSTANT)
 
 public:
     explicit myQQuickView(QWidget* parent = nullptr);
@@ -32,6 +35,7 @@ public:
     AppConfig& appConfig() { return m_appConfig; }
     const QStringList& messageStrings() const { return m_messageStrings; }
     SoundEffects& sounds();
+    QObject* values() { return &m_values; }
     // The desktop the pointer slots change; made on first use unless given here.
     void setPointerSettings(std::unique_ptr<PointerSettings> desktop);
 
@@ -135,6 +139,9 @@ public slots:
     uint getDoubleClickSpeed();
     QVariant ui_8BH_GetCurrentDPIStage();
     QVariantList ui_8DH_GetRGBLedEffect();
+    bool getLedPower();
+    // Which pointer settings the desktop takes (see PointerControl::supports).
+    QVariantMap pointerSupport();
     QVariantList ui_90H_GetLED8StageColor(uchar type);
     uchar ui_91H_SyncDPI();
     QVariantList ui_91H_GetDPISet();
@@ -155,5 +162,6 @@ private:
     CommandBridge m_bridge;
     MacroStore m_macros;
     MacroUpload m_macroUpload;
+    MouseValues m_values;
     std::unique_ptr<PointerControl> m_pointer;
 };

@@ -45,6 +45,14 @@ void PointerControl::setAcceleration(bool acceleration)
         qDebug("setAcceleration Failed");
 }
 
+QVariantMap PointerControl::supports() const
+{
+    return {{QStringLiteral("cursorSpeed"), m_desktop->supportsMouseSpeed()},
+            {QStringLiteral("verticalScrollLines"), m_desktop->supportsWheelScrollLines()},
+            {QStringLiteral("doubleClickSpeed"), m_desktop->supportsDoubleClickTime()},
+            {QStringLiteral("desktop"), m_desktop->desktopName()}};
+}
+
 bool PointerControl::getAcceleration()
 {
     bool on = false;

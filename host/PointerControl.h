@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantMap>
 #include <memory>
 
 class PointerSettings;
@@ -22,6 +23,9 @@ public:
     void setDoubleClickSpeed(uint speed);
     void setAcceleration(bool acceleration);
     bool getAcceleration();
+    // Which of the three sliders the desktop takes: cursorSpeed, verticalScrollLines,
+    // doubleClickSpeed (bools), and desktop (its name).
+    QVariantMap supports() const;
 
 private:
     ProfileStore& m_profiles;

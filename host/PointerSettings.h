@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 #include <memory>
 
 // The desktop's pointer settings, in the units Windows uses: mouse speed 1 .. 20,
@@ -16,6 +16,13 @@ public:
     virtual bool setDoubleClickTime(int milliseconds) = 0;
     virtual bool acceleration(bool& on) = 0;
     virtual bool setAcceleration(bool on) = 0;
+
+    // Which settings this desktop lets a program change, and the desktop's name, for
+    // saying why a setting it lacks is switched off.
+    virtual bool supportsMouseSpeed() const = 0;
+    virtual bool supportsWheelScrollLines() const = 0;
+    virtual bool supportsDoubleClickTime() const = 0;
+    virtual QString desktopName() const = 0;
 
     // Windows: the system settings. Linux: GNOME's settings on a GNOME desktop (or
     // without a display when their schema is installed), else the X server's pointer

@@ -42,6 +42,10 @@ public:
     {
         return done(g_settings_set_string(m_settings, "accel-profile", on ? "adaptive" : "flat"));
     }
+    bool supportsMouseSpeed() const override { return true; }
+    bool supportsWheelScrollLines() const override { return false; }
+    bool supportsDoubleClickTime() const override { return true; }
+    QString desktopName() const override { return QStringLiteral("GNOME"); }
 
 private:
     static bool done(gboolean written)

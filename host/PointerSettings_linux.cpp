@@ -15,6 +15,10 @@ public:
     bool setDoubleClickTime(int) override { return false; }
     bool acceleration(bool&) override { return false; }
     bool setAcceleration(bool) override { return false; }
+    bool supportsMouseSpeed() const override { return false; }
+    bool supportsWheelScrollLines() const override { return false; }
+    bool supportsDoubleClickTime() const override { return false; }
+    QString desktopName() const override { return QString(); }
 };
 
 } // namespace

@@ -43,6 +43,10 @@ public:
         mouse[2] = on ? 1 : 0;
         return SystemParametersInfoW(SPI_SETMOUSE, 0, mouse, kSaveAndAnnounce);
     }
+    bool supportsMouseSpeed() const override { return true; }
+    bool supportsWheelScrollLines() const override { return true; }
+    bool supportsDoubleClickTime() const override { return true; }
+    QString desktopName() const override { return QStringLiteral("Windows"); }
 };
 
 } // namespace

@@ -36,6 +36,10 @@ public:
         XChangePointerControl(m_display, False, True, 0, 0, on ? kThreshold : 0);
         return XSync(m_display, False) != 0;
     }
+    bool supportsMouseSpeed() const override { return true; }
+    bool supportsWheelScrollLines() const override { return false; }
+    bool supportsDoubleClickTime() const override { return false; }
+    QString desktopName() const override { return QStringLiteral("X11"); }
 
 private:
     Display* m_display;

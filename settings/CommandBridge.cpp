@@ -153,8 +153,16 @@ void CommandBridge::ui_0DH_SetRGBLedEffect(uchar effect, uchar option1, uchar op
                                            const QVariantList& configs)
 {
     store(QStringLiteral("color_T6/ledEffect"), configs);
+    // The list keeps the effect's position whether the lighting is on or off, so the
+    // power is kept beside it: effect 0 is lighting off.
+    store(QStringLiteral("color_T6/ledPower"), effect == 0 ? 0 : 1);
     if (m_hid)
         m_hid->hid_0DH_SetRGBLedEffect(effect, option1, option2);
+}
+
+bool CommandBridge::getLedPower()
+{
+    return m_profiles.current().value(QStringLiteral("color_T6/ledPower"), 1).toInt() != 0;
 }
 
 QVariantList CommandBridge::ui_8DH_GetRGBLedEffect()

@@ -28,6 +28,8 @@ public:
     uchar ui_91H_SyncDPI();
     void ui_0DH_SetRGBLedEffect(uchar effect, uchar option1, uchar option2, const QVariantList& configs);
     QVariantList ui_8DH_GetRGBLedEffect();
+    // Whether the lighting is on in the current profile (on when never stored).
+    bool getLedPower();
     void ui_10H_SetLED8StageColor(uchar type, const QVariantList& src24);
     QVariantList ui_90H_GetLED8StageColor(uchar type);
     void ui_12H_SetKeyMatrix(const QVariantList& src64);

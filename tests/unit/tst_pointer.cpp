@@ -41,6 +41,10 @@ public:
             m.accelerated = on;
         return !m.refuse;
     }
+    bool supportsMouseSpeed() const override { return true; }
+    bool supportsWheelScrollLines() const override { return true; }
+    bool supportsDoubleClickTime() const override { return true; }
+    QString desktopName() const override { return QStringLiteral("recording"); }
 
 private:
     bool record(QList<int>& to, int value)
@@ -50,6 +54,15 @@ private:
     }
     Recorded& m;
 };
+
+// A desktop says it supports a setting exactly when it takes it.
+void checkSupportMatchesSetters(PointerSettings& desktop, const QString& name)
+{
+    QCOMPARE(desktop.desktopName(), name);
+    QCOMPARE(desktop.supportsMouseSpeed(), desktop.setMouseSpeed(10));
+    QCOMPARE(desktop.supportsWheelScrollLines(), desktop.setWheelScrollLines(3));
+    QCOMPARE(desktop.supportsDoubleClickTime(), desktop.setDoubleClickTime(500));
+}
 
 } // namespace
 
@@ -135,6 +148,8 @@ void tst_Pointer::gnomeSettings()
 {
     std::unique_ptr<PointerSettings> gnome = createGnomePointerSettings();
     QVERIFY2(gnome, "the GNOME settings schema is installed");
+    checkSupportMatchesSetters(*gnome, QStringLiteral("GNOME"));
+    QVERIFY(!gnome->supportsWheelScrollLines());
     DataRoot root;
     ProfileStore profiles;
     PointerControl control(profiles, std::move(gnome));
@@ -165,6 +180,8 @@ void tst_Pointer::x11PointerControl()
 {
     std::unique_ptr<PointerSettings> x11 = createX11PointerSettings();
     QVERIFY2(x11, "runs under Xvfb");
+    checkSupportMatchesSetters(*x11, QStringLiteral("X11"));
+    QVERIFY(x11->supportsMouseSpeed());
     DataRoot root;
     ProfileStore profiles;
     PointerControl control(profiles, std::move(x11));
