@@ -187,6 +187,20 @@ TestScene {
             compare(group.currentMenuIndex, -1)
         }
 
+        function test_closingValueMenuTakesNoClicks() {
+            const group = createTemporaryObject(groupComponent, scene, { menuCounter: 3 })
+            const changed = createTemporaryObject(signalSpyComponent, scene, { target: group, signalName: "valueChanged" })
+            group.openMenu(1, 100)
+            wait(50)
+            group.openMenu(1, 100) // its "▼" again: the menu fades out
+            verify(findChild(group, "valueMenu").visible) // still on screen
+            mouseClick(group, 100 - 71 + 23, group.buttonY(1) + 24 + 8) // on the cell "×"
+            compare(changed.count, 0)
+            compare(group.valueForIndex, [400, 0, 800, 1600, 0, 0, 0, 0])
+            group.choose(800) // nothing is open to choose for
+            compare(changed.count, 0)
+        }
+
         function test_fileListSelection() {
             const files = createTemporaryObject(fileListComponent, scene)
             mouseClick(files, 40, 2 + 20 + 10)
@@ -239,6 +253,28 @@ TestScene {
             compare(committed.count, 1)
             compare(field.value, 30)
             compare(input.text, "30")
+        }
+
+        function test_rgbFieldFollowsItsValue() {
+            const field = createTemporaryObject(rgbFieldComponent, scene, { x: 50, y: 50, value: 120 })
+            const committed = createTemporaryObject(signalSpyComponent, scene, { target: field, signalName: "committed" })
+            const input = findChild(field, "input")
+            // Focused and left without typing: nothing is committed.
+            input.forceActiveFocus()
+            input.focus = false
+            compare(committed.count, 0)
+            // Edited once, then given a value from outside (a palette colour): it shows it.
+            input.forceActiveFocus()
+            input.selectAll()
+            keyClick(Qt.Key_7)
+            keyClick(Qt.Key_Return)
+            compare(field.value, 7)
+            field.value = 200
+            compare(input.text, "200")
+            input.forceActiveFocus()
+            input.focus = false
+            compare(field.value, 200)
+            compare(committed.count, 1)
         }
 
         function test_pageAreaRequestsMeetingASlide() {

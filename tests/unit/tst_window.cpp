@@ -44,6 +44,7 @@ private slots:
     void profileMenuSelectsASlot();
     void profileContextMenu();
     void globalSettingsAreStoredAndRestored();
+    void colourFieldsFollowThePalette();
     void customBackgroundOnlyWhenItIsAPicture();
     void closeButtonShrinksThenEnds();
 };
@@ -212,6 +213,37 @@ void tst_Window::globalSettingsAreStoredAndRestored()
     QCOMPARE(colour.red(), 255);
     QCOMPARE(colour.green(), 180);
     QCOMPARE(colour.blue(), 0);
+}
+
+void tst_Window::colourFieldsFollowThePalette()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    QQuickItem* page = w.item("globalSetting");
+    const auto input = [&](const char* field) { return w.item(w.item(field), "input"); };
+    const auto colours = [&] { return w.js(page, QStringLiteral("JSON.stringify(textColors)")).toString(); };
+    const auto colour = [&](int entry, int part) {
+        return w.js(page, QStringLiteral("textColors[%1][%2]").arg(entry).arg(part)).toString();
+    };
+    const QString before = colours();
+
+    // Focused and left without typing: the colour stays.
+    w.js(input("greenField"), QStringLiteral("forceActiveFocus(); focus = false"));
+    QCOMPARE(colours(), before);
+
+    // An edit, then another palette entry: the fields show that entry.
+    w.js(input("redField"), QStringLiteral("forceActiveFocus(); text = '7'; focus = false"));
+    QCOMPARE(colour(0, 0), QStringLiteral("7"));
+    w.js(w.item("paletteIndex"), QStringLiteral("chosen(1)"));
+    QCOMPARE(input("redField")->property("text").toString(), colour(1, 0));
+    QCOMPARE(input("greenField")->property("text").toString(), colour(1, 1));
+    // Leaving the field again changes nothing.
+    const QString chosen = colours();
+    w.js(input("redField"), QStringLiteral("forceActiveFocus(); focus = false"));
+    QCOMPARE(colours(), chosen);
 }
 
 void tst_Window::customBackgroundOnlyWhenItIsAPicture()

@@ -49,8 +49,12 @@ Item {
         menuFadeOut.restart()
     }
 
+    // Only an open menu chooses: one fading out after its "▼" closed it has no stage.
     function choose(value) {
         const index = currentMenuIndex
+        if (index < 0 || index >= valueForIndex.length) {
+            return
+        }
         const values = valueForIndex.slice()
         values[index] = value
         valueForIndex = values
@@ -119,6 +123,7 @@ Item {
 
     Grid {
         id: menu
+        objectName: "valueMenu"
 
         property real anchorX: 0
         property real anchorY: 0
@@ -126,6 +131,7 @@ Item {
         z: 10
         columns: 3
         spacing: 2
+        enabled: group.currentMenuIndex >= 0
         visible: false
         opacity: 0
         x: anchorX - width / 2

@@ -368,6 +368,7 @@ Item {
         }
         PaletteIndex {
             id: paletteIndex
+            objectName: "paletteIndex"
             x: 100
             y: 55
             colors: page.textColors

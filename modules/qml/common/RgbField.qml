@@ -1,7 +1,9 @@
 import QtQuick
 
-// One of the R, G, B fields: whole numbers 0 to 255. Losing the focus commits the
-// number; an emptied field commits nothing and shows its value again.
+// One of the R, G, B fields: whole numbers 0 to 255. Losing the focus commits an
+// edited number; an emptied or untouched field commits nothing and shows its value
+// again. The text is set from the value, never bound to it, so that it follows every
+// later value however often it was typed in.
 Item {
     id: field
 
@@ -44,18 +46,20 @@ Item {
         maximumLength: 3
         // Only what is (or can become, by typing on) a byte: 300 cannot be typed.
         validator: RegularExpressionValidator { regularExpression: /^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])?$/ }
-        text: field.value
         Keys.onReturnPressed: focus = false
         Keys.onEnterPressed: focus = false
         onActiveFocusChanged: {
             if (activeFocus) {
                 return
             }
-            if (text.length > 0) {
+            if (text.length > 0 && Number(text) !== field.value) {
                 field.value = Number(text)
                 field.committed(field.value)
             }
             text = field.value
         }
     }
+
+    onValueChanged: input.text = value
+    Component.onCompleted: input.text = value
 }
