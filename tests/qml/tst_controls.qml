@@ -70,6 +70,27 @@ TestScene {
             compare(slider.indexAt(data.x), data.index)
         }
 
+        function test_slider11ReleaseSetsAndLights() {
+            const slider = createTemporaryObject(slider11Component, scene, { x: 10, y: 10 })
+            const spy = createTemporaryObject(signalSpyComponent, scene, { target: slider, signalName: "sliderClicked" })
+            const lit = () => {
+                let count = 0
+                for (let i = 0; i < slider.children.length; ++i) {
+                    if (String(slider.children[i].source).endsWith("slider_11_FILLER_1.png")) {
+                        ++count
+                    }
+                }
+                return count
+            }
+            compare(lit(), 6) // position 5: segments 0 to 5
+            mouseClick(slider, slider.width - 1, 10)
+            compare(spy.count, 1)
+            compare(slider.currentIndex, 10)
+            compare(lit(), 11)
+            slider.setCurIndex(0)
+            compare(lit(), 1)
+        }
+
         function test_sliderReleaseSetsAndReports() {
             const slider = createTemporaryObject(sliderComponent, scene, { x: 10, y: 10 })
             const spy = createTemporaryObject(signalSpyComponent, scene, { target: slider, signalName: "sliderClicked" })

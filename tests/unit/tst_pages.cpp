@@ -147,7 +147,7 @@ void tst_Pages::keyPageAssignsAndApplies()
 
     // Nothing else reaches the mouse before apply.
     QCOMPARE(w.hid->mouse().memory().keyMatrix, flat(kDefaults));
-    w.click(w.item(page, "keyApplyButton"));
+    w.click(w.item(w.item(page, "keyButtons"), "applyButton"));
     QTRY_COMPARE(w.hid->mouse().memory().keyMatrix, flat(expected));
     const QByteArray profile = root.read(QStringLiteral("modules/setting/p1.bin"));
     for (int id = 0; id < 16; ++id)

@@ -192,7 +192,7 @@ void tst_Window::globalSettingsAreStoredAndRestored()
         QQuickItem* page = w.item("globalSetting");
         QVERIFY(QMetaObject::invokeMethod(page, "setRGB", Q_ARG(QVariant, 1), Q_ARG(QVariant, 255),
                                           Q_ARG(QVariant, 180), Q_ARG(QVariant, 0)));
-        w.click(w.item("applyButton"));
+        w.click(w.item(w.item("globalSetting"), "applyButton"));
         QVERIFY(!w.item("menuUp")->property("isGlobalSettingSelect").toBool());
     }
     const QByteArray config = root.read(QStringLiteral("modules/setting/apConfig.bin"));

@@ -74,10 +74,14 @@ Item {
     Connections {
         target: menuDown
         function onBtnTotalResetClicked() {
-            pageKeydefine.resetAll()
+            for (const page of [pageKeydefine, pageColor, pageSensor]) {
+                page.resetAll()
+            }
         }
         function onBtnTotalApplyClicked() {
-            pageKeydefine.applyAll()
+            for (const page of [pageKeydefine, pageColor, pageSensor]) {
+                page.applyAll()
+            }
         }
     }
 

@@ -19,6 +19,10 @@ Item {
         input.focus = false
     }
 
+    function takeFocus() {
+        input.forceActiveFocus()
+    }
+
     Image {
         anchors.fill: parent
         source: sourceInputValue

@@ -5,7 +5,7 @@ import QtQuick
 Item {
     id: slider
 
-    property alias currentIndex: state.index
+    property alias currentIndex: held.index
 
     signal sliderClicked(int index)
 
@@ -13,11 +13,11 @@ Item {
     height: 23
 
     function setCurIndex(index) {
-        state.index = index
+        held.index = index
     }
 
     function getCurIndex() {
-        return state.index
+        return held.index
     }
 
     // The position a release at x stands for.
@@ -30,7 +30,7 @@ Item {
         if (area.pressed) {
             return segmentX(k) < area.mouseX
         }
-        return state.index >= k
+        return held.index >= k
     }
 
     function segmentX(k) {
@@ -38,7 +38,7 @@ Item {
     }
 
     QtObject {
-        id: state
+        id: held
         property int index: 7
     }
 
@@ -60,8 +60,8 @@ Item {
         id: area
         anchors.fill: parent
         onReleased: mouse => {
-            state.index = slider.indexAt(mouse.x)
-            slider.sliderClicked(state.index)
+            held.index = slider.indexAt(mouse.x)
+            slider.sliderClicked(held.index)
         }
     }
 }

@@ -4,7 +4,7 @@ import QtQuick
 Item {
     id: slider
 
-    property alias currentIndex: state.index
+    property alias currentIndex: held.index
 
     signal sliderClicked(int index)
 
@@ -12,11 +12,11 @@ Item {
     height: 23
 
     function setCurIndex(index) {
-        state.index = index
+        held.index = index
     }
 
     function getCurIndex() {
-        return state.index
+        return held.index
     }
 
     function indexAt(x) {
@@ -25,7 +25,7 @@ Item {
     }
 
     QtObject {
-        id: state
+        id: held
         property int index: 5
     }
 
@@ -39,15 +39,15 @@ Item {
         Image {
             x: 3 + index * (slider.width - 4) / 11
             anchors.verticalCenter: parent.verticalCenter
-            source: state.index >= index ? sourceSlider_11_FILLER_1 : sourceSlider_11_FILLER_0
+            source: held.index >= index ? sourceSlider_11_FILLER_1 : sourceSlider_11_FILLER_0
         }
     }
 
     MouseArea {
         anchors.fill: parent
         onReleased: mouse => {
-            state.index = slider.indexAt(mouse.x)
-            slider.sliderClicked(state.index)
+            held.index = slider.indexAt(mouse.x)
+            slider.sliderClicked(held.index)
         }
     }
 }

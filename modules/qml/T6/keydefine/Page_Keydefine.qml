@@ -5,7 +5,7 @@ import "KeyFunctions.js" as KeyFunctions
 // Function page 0: picks a button of the mouse and gives it a function. Edits change
 // the page's matrix only; apply sends all sixteen codes. Macros are the exception:
 // binding one sends it to the mouse at once, and the macro files keep the binding.
-Item {
+FunctionPage {
     id: page
 
     // The product layout strings: which key IDs the mouse has, and their names.
@@ -19,16 +19,10 @@ Item {
     // How often the page read its settings (initialise or refresh).
     property int refreshes: 0
 
-    width: 759
-    height: 396
+    title: textOf(74, "KEY")
 
     function tr(entry) {
         return KeyFunctions.text(entry, globalSetting_stringList)
-    }
-
-    function textOf(index, fallback) {
-        const value = globalSetting_stringList[index]
-        return value ? value : fallback
     }
 
     // ---- Reading the profile ----
@@ -412,21 +406,6 @@ Item {
 
     // ---- The page ----
 
-    Image {
-        source: sourceFnCommonBackground
-        asynchronous: true
-    }
-
-    Text {
-        x: 24
-        y: 18
-        text: page.textOf(74, "KEY")
-        font.family: globalSetting_fontFamily
-        font.pixelSize: globalSetting_size + 6
-        font.bold: true
-        color: globalSetting_color
-    }
-
     Model_KeyDefine_T6 {
         id: mouseModel
         objectName: "mouseModel"
@@ -692,41 +671,14 @@ Item {
         }
     }
 
-    // Reset and apply of the selected button, with their captions on hover.
-    Image {
-        id: buttonFrame
+    // Reset and apply of the selected button.
+    ResetApplyButtons {
+        objectName: "keyButtons"
         x: 620
         y: 340
-        source: sourceFram2btn
-
-        Button_2state {
-            id: resetButton
-            objectName: "keyResetButton"
-            x: 2
-            anchors.verticalCenter: parent.verticalCenter
-            source0: sourceReset0
-            source1: sourceReset1
-            onClicked: page.reset()
-        }
-        Button_2state {
-            id: applyButton
-            objectName: "keyApplyButton"
-            anchors.right: parent.right
-            anchors.rightMargin: 2
-            anchors.verticalCenter: parent.verticalCenter
-            source0: sourceApply0
-            source1: sourceApply1
-            onClicked: page.apply()
-        }
-        Text {
-            anchors.right: parent.left
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            visible: resetButton.mouse.containsMouse || applyButton.mouse.containsMouse
-            text: resetButton.mouse.containsMouse ? page.textOf(106, "DEFAULT") : page.textOf(107, "APPLY")
-            font.family: globalSetting_fontFamily
-            font.pixelSize: globalSetting_size
-            color: globalSetting_color
-        }
+        resetCaption: page.textOf(106, "DEFAULT")
+        applyCaption: page.textOf(107, "APPLY")
+        onReset: page.reset()
+        onApply: page.apply()
     }
 }

@@ -3,7 +3,7 @@ import "../../common"
 
 // Function page 1: the macro files and the action list of the chosen one. Every
 // change of the actions is saved at once; saving re-sends a macro bound to a button.
-Item {
+FunctionPage {
     id: page
 
     readonly property int tagLength: 10
@@ -26,13 +26,7 @@ Item {
     // How often the page was asked to read its settings.
     property int refreshes: 0
 
-    width: 759
-    height: 396
-
-    function textOf(index, fallback) {
-        const value = globalSetting_stringList[index]
-        return value ? value : fallback
-    }
+    title: textOf(75, "MACRO")
 
     function initUI() {
         refreshes += 1
@@ -242,21 +236,6 @@ Item {
     }
 
     // ---- The page ----
-
-    Image {
-        source: sourceFnCommonBackground
-        asynchronous: true
-    }
-
-    Text {
-        x: 24
-        y: 18
-        text: page.textOf(75, "MACRO")
-        font.family: globalSetting_fontFamily
-        font.pixelSize: globalSetting_size + 6
-        font.bold: true
-        color: globalSetting_color
-    }
 
     ListCaption {
         target: macroFiles
