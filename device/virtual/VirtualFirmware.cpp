@@ -81,6 +81,12 @@ int VirtualFirmware::commandBlocks() const
     return m_blocks;
 }
 
+int VirtualFirmware::handshakes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_handshakes;
+}
+
 bool VirtualFirmware::usable(quint64 generation) const
 {
     return m_present && generation == m_generation;
@@ -119,9 +125,10 @@ void VirtualFirmware::takeBlock(Block block)
     if (isGetCommand(code0)) {
         Reply reply;
         reply.answer[0] = code0;
-        if (code0 == 0x00)
+        if (code0 == 0x00) {
+            ++m_handshakes;
             std::copy(block.begin() + 1, block.begin() + 5, reply.answer.begin() + 1); // echo the challenge
-        else if (code0 == 0x80)
+        } else if (code0 == 0x80)
             std::copy(m_settings.version.begin(), m_settings.version.end(), reply.answer.begin() + 1);
         else if (!answer(block, reply))
             reply = {};

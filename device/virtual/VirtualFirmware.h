@@ -61,6 +61,8 @@ public:
 
     // Number of valid command blocks taken since start.
     int commandBlocks() const;
+    // Of those, the handshakes (00H).
+    int handshakes() const;
 
 protected:
     struct Reply
@@ -108,6 +110,7 @@ private:
     bool m_present = true;
     quint64 m_generation = 1;
     int m_blocks = 0;
+    int m_handshakes = 0;
     Reply m_reply;
     PendingPayload m_pending;
     std::deque<InputReport> m_commandInput;

@@ -53,7 +53,7 @@ struct Started
         program.reset();
         LinkFlags::reset();
     }
-    int handshakes() const { return callsOf(readTrace(trace), "cmd", "get-feature").size(); }
+    int handshakes() const { return hid->mouse().handshakes(); }
 
     Answers answers;
     DataRoot root;
@@ -107,9 +107,9 @@ void tst_Startup::verifiedMouseShowsTheWindowAndStartsTheScene()
     QTest::qWait(50);
     QCOMPARE(logo->property("opacity").toReal(), 1.0);
 
-    // The handshake's scrambled blocks are on the wire.
+    // The handshake's scrambled block is the first on the wire (the pages' reads follow).
+    QCOMPARE(s.handshakes(), 1);
     const QList<TraceLine> trace = readTrace(s.trace);
-    QCOMPARE(callsOf(trace, "cmd", "set-feature").size(), 1);
     QVERIFY(callsOf(trace, "cmd", "set-feature")[0].bytes.mid(1, 5) != QByteArray(5, '\0'));
 }
 

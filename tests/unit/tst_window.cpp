@@ -223,7 +223,7 @@ void tst_Window::colourFieldsFollowThePalette()
     Window w;
     QVERIFY(w.start());
     QQuickItem* page = w.item("globalSetting");
-    const auto input = [&](const char* field) { return w.item(w.item(field), "input"); };
+    const auto input = [&](const char* field) { return w.item(w.item(page, field), "input"); };
     const auto colours = [&] { return w.js(page, QStringLiteral("JSON.stringify(textColors)")).toString(); };
     const auto colour = [&](int entry, int part) {
         return w.js(page, QStringLiteral("textColors[%1][%2]").arg(entry).arg(part)).toString();
