@@ -1,4 +1,5 @@
 import QtQuick
+import T6config
 
 // A stand-in for the native view as the function pages see it: macro files, the
 // profile's key assignments and the device calls, all kept in memory and recorded.
@@ -16,11 +17,58 @@ QtObject {
     property bool renameWorks: true
     property int created: 0
 
+    // The sensor and lighting side: what the profile and the mouse answer, and what
+    // the pages send.
+    property var values: MouseValues {}
+    property int sensorType: 0
+    property bool logoLed: false
+    property int stages: 8
+    property int rate: 2
+    property var pointer: [5, 2, 5]
+    property int stage: 2
+    property var dpi: [500, 1000, 1500, 2000, 0, 0, 0, 0]
+    property var ledColours: ({})
+    property var ledEffect: [2, 7, 4]
+    property bool ledPower: true
+    property var pointerSupported: ({ cursorSpeed: true, verticalScrollLines: false, doubleClickSpeed: true, desktop: "X11" })
+    property var sent: []
+
+    function send(name, args) {
+        sent = sent.concat([[name].concat(args)])
+    }
+    function sentOf(name) {
+        return sent.filter(call => call[0] === name).map(call => call.slice(1))
+    }
+
+    function getSensorType() { return sensorType }
+    function chkIsLogoLedWork() { return logoLed }
+    function ui_91H_SyncDPI() { return stages }
+    function ui_81H_GetReportRate() { return rate }
+    function getCursorSpeed() { return pointer[0] }
+    function getVerticalScrollLines() { return pointer[1] }
+    function getDoubleClickSpeed() { return pointer[2] }
+    function ui_8BH_GetCurrentDPIStage() { return stage }
+    function ui_91H_GetDPISet() { return dpi }
+    function ui_90H_GetLED8StageColor(type) { return ledColours[type] || [] }
+    function ui_8DH_GetRGBLedEffect() { return ledEffect }
+    function getLedPower() { return ledPower }
+    function pointerSupport() { return pointerSupported }
+    function ui_11H_SetDPISet(stageCount, dpiBytes, dpiValues) { send("11H", [stageCount, dpiBytes, dpiValues]) }
+    function ui_10H_SetLED8StageColor(type, colourBytes) { send("10H", [type, colourBytes]) }
+    function ui_0DH_SetRGBLedEffect(effect, option1, option2, configs) { send("0DH", [effect, option1, option2, configs]) }
+    function ui_01H_SetReportRate(rateByte) { send("01H", [rateByte]) }
+    function ui_0BH_SetCurrentDPIStage(stage) { send("0BH", [stage]) }
+    function setCursorSpeed(n) { send("cursor", [n]) }
+    function setVerticalScrollLines(n) { send("scroll", [n]) }
+    function setDoubleClickSpeed(n) { send("double", [n]) }
+
     function playMedia_Index(index) {
     }
 
+    property var lightingDefaults: []
+    property var sensorDefaults: []
     function loadDefaultProfile(page) {
-        return page === 0 ? defaults : []
+        return [defaults, [], lightingDefaults, sensorDefaults][page] || []
     }
 
     function getKeydefine(id) {
