@@ -1,6 +1,6 @@
-// The key assignment and macro pages in the whole window, in process, offscreen, on
-// the virtual mouse: what a user sets through them lands in the mouse's memory and in
-// the profile file, byte for byte.
+// The four function pages in the whole window, in process, offscreen, on the virtual
+// mouse: what a user sets through them lands in the mouse's memory and in the profile
+// file, byte for byte.
 
 #include "Answers.h"
 #include "IniText.h"
@@ -77,6 +77,8 @@ private slots:
     void sceneKeyNamesAreTheStoreKeyNames();
     void keyPageAssignsAndApplies();
     void recordedMacroReachesTheMouse();
+    void sensorAndLightingReachTheMouse_data();
+    void sensorAndLightingReachTheMouse();
 };
 
 // A recorded macro only encodes when the scene writes the names the encoder knows.
@@ -210,6 +212,97 @@ void tst_Pages::recordedMacroReachesTheMouse()
     w.js(macroPage, QStringLiteral("deleteAction()"));
     const std::array<uchar, 10> edited{0x00, 0x01, 0x81, 0xE1, 0x01, 0x0B, 0x81, 0x0B, 0x00, 0x00};
     QTRY_VERIFY(std::equal(edited.begin(), edited.end(), w.hid->mouse().memory().macros[0].begin()));
+}
+
+void tst_Pages::sensorAndLightingReachTheMouse_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("stages");
+    QTest::addColumn<int>("value");             // a DPI value the sensor offers, given to stage 2
+    QTest::addColumn<int>("byte");              // and its byte
+    QTest::addColumn<QByteArray>("shippedDpi"); // the shipped 500, 1000, 1500, 2000 as this sensor's bytes
+    QTest::addColumn<bool>("eightColours");
+    const QByteArray type0("\x02\x04\x06\x08\x80\x80\x80\x80", 8);
+    QTest::newRow("sensor 0") << "sensor=0" << 8 << 750 << 0x03 << type0 << true;
+    QTest::newRow("sensor 1") << "sensor=1" << 8 << 1750 << 0x07
+                              << QByteArray("\x02\x04\x80\x08\x80\x80\x80\x80", 8) << true;
+    QTest::newRow("sensor 2") << "sensor=2" << 8 << 2750 << 0x4B
+                              << QByteArray("\x04\x08\x46\x48\x80\x80\x80\x80", 8) << true;
+    QTest::newRow("sensor 3") << "sensor=3" << 8 << 600 << 0x05
+                              << QByteArray("\x80\x09\x80\x13\x80\x80\x80\x80", 8) << true;
+    QTest::newRow("4 stages") << "stages=4" << 4 << 3500 << 0x47 << type0 << true;
+    QTest::newRow("no logo LED: RGB colours") << "logoled=0" << 8 << 4000 << 0x48 << type0 << false;
+    QTest::newRow("logo LED: eight colours") << "logoled=1" << 8 << 250 << 0x01 << type0 << true;
+}
+
+void tst_Pages::sensorAndLightingReachTheMouse()
+{
+    QFETCH(QString, options);
+    QFETCH(int, stages);
+    QFETCH(int, value);
+    QFETCH(int, byte);
+    QFETCH(QByteArray, shippedDpi);
+    QFETCH(bool, eightColours);
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w(options);
+    QVERIFY(w.start());
+    QQuickItem* sensor = w.item("pageSensor");
+    QQuickItem* lighting = w.item("pageColor");
+    QQuickItem* dpi = w.item(sensor, "dpi");
+    QQuickItem* colours = w.item(sensor, "colours");
+    QQuickItem* palette = w.item(lighting, "palette");
+    const auto memory = [&] { return w.hid->mouse().memory(); };
+    QCOMPARE(dpi->property("maxStage").toInt(), stages);
+    QCOMPARE(colours->property("isCompat8Color").toBool(), eightColours);
+    w.js(sensor, QStringLiteral("pageArea.show(3)"));
+    QTRY_VERIFY(sensor->isVisible());
+
+    // A stage's DPI value, an indicator colour and a palette colour: on the mouse at once.
+    w.js(dpi, QStringLiteral("openMenu(1, 100); choose(%1)").arg(value));
+    QTRY_COMPARE(int(memory().dpiCodes[1]), byte);
+    QCOMPARE(int(memory().stageCount), stages);
+    if (eightColours) {
+        w.js(colours, QStringLiteral("setCurIndex(0)"));
+        w.click(w.item(colours, "fixedColour7")); // black: sent as 8
+        QTRY_COMPARE(int(memory().stageColourIds[0] & 0x0F), 8);
+    } else {
+        w.js(colours, QStringLiteral("setCurIndex(0); setRGB(1, 10, 20, 30)"));
+        QTRY_COMPARE((std::array<uchar, 3>{memory().stageColours[0], memory().stageColours[1],
+                                           memory().stageColours[2]}),
+                     (std::array<uchar, 3>{10, 20, 30}));
+    }
+    w.js(palette, QStringLiteral("setCurIndex(1); setRGB(2, 1, 2, 3)"));
+    QTRY_COMPARE((std::array<uchar, 3>{memory().lightingColours[3], memory().lightingColours[4],
+                                       memory().lightingColours[5]}),
+                 (std::array<uchar, 3>{1, 2, 3}));
+
+    // Another profile shows its own values; back again shows this one's.
+    const QVariantList changed = w.js(dpi, QStringLiteral("valueForIndex")).toList();
+    w.click(w.item("profile1"));
+    QVERIFY(w.js(dpi, QStringLiteral("valueForIndex")).toList() != changed);
+    w.click(w.item("profile0"));
+    QCOMPARE(w.js(dpi, QStringLiteral("valueForIndex")).toList(), changed);
+    QCOMPARE(w.js(dpi, QStringLiteral("valueForIndex[1]")).toInt(), value);
+
+    // Apply: rate, stage and the lighting effect.
+    w.js(w.item(sensor, "rate"), QStringLiteral("setCurIndex(0)")); // 125 Hz
+    w.js(dpi, QStringLiteral("currentIndex = 1"));
+    w.js(sensor, QStringLiteral("apply()"));
+    QTRY_COMPARE(int(memory().reportRate), 0x08);
+    QTRY_COMPARE(int(memory().dpiStage), 2);
+    w.js(lighting, QStringLiteral("showEffect(9, 7, 0); apply()")); // spotlight, brightest, slowest
+    QTRY_COMPARE((std::array<uchar, 3>{memory().rgbEffect[0], memory().rgbEffect[1], memory().rgbEffect[2]}),
+                 (std::array<uchar, 3>{10, 255, 30}));
+    const QByteArray profile = root.read(QStringLiteral("modules/setting/p1.bin"));
+    QCOMPARE(iniValue(profile, QStringLiteral("color_T6"), QStringLiteral("ledEffect")),
+             QStringLiteral("9, 7, 0"));
+    QCOMPARE(iniValue(profile, QStringLiteral("color_T6"), QStringLiteral("ledPower")), QStringLiteral("1"));
+
+    // Reset: the shipped DPI set goes to the mouse at once.
+    w.js(sensor, QStringLiteral("reset()"));
+    QTRY_COMPARE(QByteArray(reinterpret_cast<const char*>(memory().dpiCodes.data()), 8), shippedDpi);
 }
 
 QTEST_MAIN(tst_Pages)
