@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
-
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 // Xlib names that clash with Qt.
@@ -100,7 +99,8 @@ int main(int argc, char* argv[])
     QProcess injector;
     QTimer::singleShot(0, [&] {
         cpuStart = threadCpuMs();
-        injector.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--inject"), QString::number(pairs)});
+        injector.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--inject"), QString::number(pairs)});
     });
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -111,7 +111,8 @@ int main(int argc, char* argv[])
     QTimer::singleShot(30000, &app, &QCoreApplication::quit);
     app.exec();
     const double cpu = threadCpuMs() - cpuStart;
-    out << QStringLiteral("key event, X server to the queued scene call: %1 us of our CPU per event (%2 events)\n")
+    out << QStringLiteral(
+               "key event, X server to the queued scene call: %1 us of our CPU per event (%2 events)\n")
                .arg(cpu * 1e3 / qMax(1, scene.received), 0, 'f', 1)
                .arg(scene.received);
     injector.waitForFinished();

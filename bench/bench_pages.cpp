@@ -6,7 +6,10 @@
 //   through the link's pause seam on every thread, and overlapping ones (the caller waiting for idle while a
 //   transfer waits for its acknowledgement) count once: "own" is the time when no pause was running;
 // - listing 200 macro files on the macro page;
-// - recording 500 key events relayed as the input capture relays them.
+// - recording 500 key events relayed as the input capture relays them;
+// - a profile switch's refresh of the lighting and sensor pages, beyond the pauses of
+//   the device reads the sensor page makes;
+// - ALL SAVE with the four pages, against the protocol's own pauses.
 
 #include "DataRoot.h"
 #include "WindowOnMouse.h"
@@ -173,6 +176,42 @@ int main(int argc, char* argv[])
     out << "recording 500 key events: " << kept.size() << " kept"
         << (allKept ? ", in order" : ", NOT IN ORDER") << ", " << QString::number(recording, 'f', 1)
         << " ms from the first event to the saved file\n";
+
+    // Both colour pages after a profile switch.
+    QQuickItem* colourPage = w.item("pageColor");
+    QQuickItem* sensorPage = w.item("pageSensor");
+    std::vector<double> colourRefresh;
+    for (int round = 0; round < rounds; ++round) {
+        pauses.clear();
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(colourPage, "refreshUI");
+        QMetaObject::invokeMethod(sensorPage, "initUI");
+        colourRefresh.push_back(clock.nsecsElapsed() / 1e6 - pauses.covered());
+    }
+    met = met && median(colourRefresh) < 5.0;
+    out << "lighting and sensor pages refresh after a profile switch, beyond the device reads' pauses: "
+        << figures(colourRefresh) << " (goal < 5 ms)\n";
+
+    // ALL SAVE with the four pages.
+    QQuickItem* bottomBar = w.item("menuDown");
+    std::vector<double> saveOwn, saveWall, savePaused;
+    for (int round = 0; round < 5; ++round) {
+        pauses.clear();
+        QElapsedTimer saving;
+        saving.start();
+        QMetaObject::invokeMethod(bottomBar, "btnTotalApplyClicked");
+        while (!link->isIdle)
+            QThread::yieldCurrentThread();
+        saveWall.push_back(saving.nsecsElapsed() / 1e6);
+        savePaused.push_back(pauses.covered());
+        saveOwn.push_back(saveWall.back() - savePaused.back());
+    }
+    const double ratio = median(saveWall) / median(savePaused);
+    met = met && ratio <= 1.10;
+    out << "ALL SAVE (83H, 81H, 03H, 12H, 0DH, 01H, 0BH and the pointer settings): wall " << figures(saveWall)
+        << "; protocol pauses median " << QString::number(median(savePaused), 'f', 1) << " ms; wall / pauses "
+        << QString::number(ratio, 'f', 3) << " (goal <= 1.10)\n";
 
     out << (met ? "goals met\n" : "GOAL MISSED\n");
     return met ? 0 : 1;

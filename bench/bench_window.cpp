@@ -55,7 +55,7 @@ QString copyProgram(const QString& program, const QString& folder, bool sound)
     const QString copy = folder + QStringLiteral("/t6config");
     QFile::copy(program, copy);
     for (const QString& sub : {QStringLiteral("setting"), QStringLiteral("i18n"), QStringLiteral("media"),
-                              QStringLiteral("help")}) {
+                               QStringLiteral("help")}) {
         QDir().mkpath(folder + QStringLiteral("/modules/") + sub);
         const QDir source(from.filePath(QStringLiteral("modules/") + sub));
         for (const QString& name : source.entryList(QDir::Files))

@@ -5,17 +5,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 rounds="${1:-10}"
+run_with_display() {
+    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x800x24" "$@"; fi
+}
 echo "== device link transfers"
 ./build/bench/bench_transfers "$rounds"
 echo "== settings: opening the files, a page refresh's reads"
 ./build/bench/bench_settings modules 15
 echo "== macro encoding and the key path"
 if [ -n "${DISPLAY:-}" ]; then ./build/bench/bench_input; else xvfb-run -a -s "-screen 0 1280x800x24" ./build/bench/bench_input; fi
-run_with_display() {
-    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x800x24" "$@"; fi
-}
-echo "== the key assignment and macro pages"
-./build/bench/bench_pages
+echo "== the function pages"
+GSETTINGS_BACKEND=memory ./build/bench/bench_pages
+echo "== ten palette colours clicked within one second"
+GSETTINGS_BACKEND=memory run_with_display ./build/bench/bench_clicks
 echo "== start-up to the first rendered frame"
 run_with_display ./build/bench/bench_startup ./build/t6config 9
 echo "== the running window"

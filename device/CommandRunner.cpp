@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QTimer>
 #include <QtConcurrent>
 #include <algorithm>
 #include <cstring>
@@ -23,15 +24,32 @@ Block blockOf(std::initializer_list<uchar> bytes, bool withChecksum)
 
 bool Hid_Thread::waitIdle()
 {
-    // Events are processed while waiting, so the window stays alive and another command
-    // may be issued from inside the wait; it waits in turn.
-    for (int countdown = kIdleRounds; !isIdle.exchange(false);) {
+    // Events are processed while waiting, so the window stays alive (it paints, its
+    // animations and timers run) and another command may be issued from inside the
+    // wait; it waits in turn. The user's input waits until no wait is running: a click
+    // handled inside one would issue its command from a nested loop and claim the link
+    // before the command waiting here, so commands would reach the mouse newest first.
+    bool claimed = isIdle.exchange(false);
+    if (claimed)
+        return true;
+    ++m_waits;
+    for (int round = 0; round < kIdleRounds && !claimed; ++round) {
         m_pause(8);
-        QCoreApplication::processEvents();
-        if (--countdown == 0)
-            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        claimed = isIdle.exchange(false);
     }
-    return true;
+    --m_waits;
+    // The window system does not wake the loop again for input it has delivered.
+    QTimer::singleShot(0, this, &Hid_Thread::releaseHeldInput);
+    return claimed;
+}
+
+void Hid_Thread::releaseHeldInput()
+{
+    if (m_waits > 0)
+        QTimer::singleShot(0, this, &Hid_Thread::releaseHeldInput);
+    else
+        QCoreApplication::processEvents();
 }
 
 void Hid_Thread::runSet(std::initializer_list<uchar> block, const uchar* payload, int length, Ack ack,

@@ -65,8 +65,10 @@ public:
     void waitAck();
 
     // Command runner: waits until the link is idle (at most kIdleRounds x 8 ms, with
-    // event processing) and takes it.
+    // event processing but the user's input held back) and takes it.
     bool waitIdle();
+    // Hands the input held back by waits to the window once no wait is running.
+    void releaseHeldInput();
 
     // Listener of the notification interface.
     void startListener(uint did);
@@ -150,6 +152,9 @@ public slots:
     void hid_94H_GetColor(uchar index, uchar& rValue, uchar& gValue, uchar& bValue);
 
 private:
+    // How many waits for idle are running on the GUI thread (they can nest).
+    int m_waits = 0;
+
     enum class Ack
     {
         Wait,

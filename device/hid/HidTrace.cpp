@@ -18,13 +18,15 @@ const char* channelName(HidTrace::Channel channel)
 class TracedDevice final : public HidDevice
 {
 public:
-    TracedDevice(std::unique_ptr<HidDevice> inner, HidTrace& trace, HidTrace::Channel channel)
-        : m_inner(std::move(inner)), m_trace(trace), m_channel(channel)
+    // The handle keeps its trace: a link given another trace (or none) while a handle
+    // is open, as the listener's is, must not leave it writing to a deleted one.
+    TracedDevice(std::unique_ptr<HidDevice> inner, std::shared_ptr<HidTrace> trace, HidTrace::Channel channel)
+        : m_inner(std::move(inner)), m_trace(std::move(trace)), m_channel(channel)
     {}
     ~TracedDevice() override
     {
         m_inner.reset();
-        m_trace.record(m_channel, "close", nullptr, 0);
+        m_trace->record(m_channel, "close", nullptr, 0);
     }
 
     int setNonblocking(int nonblock) override { return m_inner->setNonblocking(nonblock); }
@@ -56,15 +58,15 @@ private:
     int traced(const char* call, const uchar* data, int result)
     {
         if (result < 0)
-            m_trace.recordFailure(m_channel, call);
+            m_trace->recordFailure(m_channel, call);
         else
-            m_trace.record(m_channel, call, data, result);
+            m_trace->record(m_channel, call, data, result);
         return result;
     }
     int tracedRead(const uchar* data, int result) { return result == 0 ? 0 : traced("read", data, result); }
 
     std::unique_ptr<HidDevice> m_inner;
-    HidTrace& m_trace;
+    std::shared_ptr<HidTrace> m_trace;
     HidTrace::Channel m_channel;
 };
 
@@ -91,7 +93,7 @@ std::unique_ptr<HidDevice> HidTrace::traceOpen(std::unique_ptr<HidDevice> device
         return nullptr;
     }
     record(channel, "open", nullptr, 0);
-    return std::make_unique<TracedDevice>(std::move(device), *this, channel);
+    return std::make_unique<TracedDevice>(std::move(device), shared_from_this(), channel);
 }
 
 void HidTrace::record(Channel channel, const char* call, const uchar* bytes, int count)

@@ -12,7 +12,7 @@ class HidDevice;
 // with the bytes as lower-case hex pairs exactly as passed to or returned from the call,
 // or ERR when the call failed. Open and close carry no bytes; a read that timed out
 // moved nothing and is not written.
-class HidTrace
+class HidTrace : public std::enable_shared_from_this<HidTrace>
 {
 public:
     enum class Channel
@@ -27,7 +27,8 @@ public:
     static std::shared_ptr<HidTrace> fromEnvironment();
 
     // Wraps an opened device so that its calls are traced, and records the open
-    // itself (ERR when device is null).
+    // itself (ERR when device is null). The trace must be owned by a shared pointer;
+    // the wrapped device shares it.
     std::unique_ptr<HidDevice> traceOpen(std::unique_ptr<HidDevice> device, Channel channel);
 
     void record(Channel channel, const char* call, const uchar* bytes, int count);

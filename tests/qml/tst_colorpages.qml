@@ -84,7 +84,7 @@ TestScene {
             g.setCurIndex(5)
             const spy = createTemporaryObject(signalSpyComponent, scene, { target: g, signalName: "clicked" })
             const strip = findChild(g, "strip")
-            mousePress(strip, data.x + 1, 10) // the strip's gradient starts one pixel in
+            mouseClick(strip, data.x + 1, 10) // the strip's gradient starts one pixel in
             compare(colours(g).slice(15, 18), data.rgb)
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], 5)

@@ -51,6 +51,7 @@ private slots:
     void handshakeWithoutScramblingDoesNothing();
     void listenerShortensTheAcknowledgementWait();
     void listenerNoticesRemoval();
+    void traceReplacedWhileTheListenerReads();
     void listenerWithoutNotificationPathEndsAtOnce();
 };
 
@@ -251,6 +252,24 @@ void tst_Link::listenerShortensTheAcknowledgementWait()
     QCOMPARE(pauses, (QList<int>{64, 8, 8, 64}));
     v.link->stopListener();
     QVERIFY(!v.link->listenerRunning());
+}
+
+// The listener's handle was opened through the old trace and keeps writing to it.
+void tst_Link::traceReplacedWhileTheListenerReads()
+{
+    DataRoot root(config("582017"));
+    VirtualLink v;
+    QTest::ignoreMessage(QtDebugMsg, "Device Connect");
+    v.link->swichCurDevice(1);
+    QVERIFY(v.link->listenerRunning());
+    // Once the listener has a handle open through the trace, the link's only
+    // reference to the trace goes.
+    QTRY_VERIFY(!callsOf(v.trace(), QStringLiteral("ntf"), QStringLiteral("open")).isEmpty());
+    v.link->setTrace({});
+    v.link->hid_0BH_SetCurrentDPIStage(3);
+    QTRY_VERIFY(v.link->isIdle);
+    QTRY_VERIFY(!callsOf(v.trace(), QStringLiteral("ntf"), QStringLiteral("read")).isEmpty());
+    v.link->stopListener();
 }
 
 void tst_Link::listenerNoticesRemoval()

@@ -1,7 +1,7 @@
 import QtQuick
 
 // The colour strip of the global settings: black, red, yellow, green, cyan, blue,
-// magenta, white, black along its length. A press picks the colour under it.
+// magenta, white, black along its length. A click picks the colour under it.
 Item {
     id: picker
 
@@ -51,7 +51,7 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onPressed: mouse => {
+            onClicked: mouse => {
                 const rgb = picker.colorAt(Math.max(0, Math.min(mouse.x, width - 1)), width)
                 picker.picked(rgb[0], rgb[1], rgb[2])
             }
