@@ -180,18 +180,22 @@ int main(int argc, char* argv[])
     // Both colour pages after a profile switch.
     QQuickItem* colourPage = w.item("pageColor");
     QQuickItem* sensorPage = w.item("pageSensor");
-    std::vector<double> colourRefresh;
+    std::vector<double> colourRefresh, colourWall;
+    const int refreshesBefore = sensorPage->property("refreshes").toInt();
     for (int round = 0; round < rounds; ++round) {
         pauses.clear();
         QElapsedTimer clock;
         clock.start();
         QMetaObject::invokeMethod(colourPage, "refreshUI");
         QMetaObject::invokeMethod(sensorPage, "initUI");
-        colourRefresh.push_back(clock.nsecsElapsed() / 1e6 - pauses.covered());
+        colourWall.push_back(clock.nsecsElapsed() / 1e6);
+        colourRefresh.push_back(colourWall.back() - pauses.covered());
     }
-    met = met && median(colourRefresh) < 5.0;
-    out << "lighting and sensor pages refresh after a profile switch, beyond the device reads' pauses: "
-        << figures(colourRefresh) << " (goal < 5 ms)\n";
+    const bool refreshed = sensorPage->property("refreshes").toInt() == refreshesBefore + rounds;
+    met = met && refreshed && median(colourRefresh) < 5.0;
+    out << "lighting and sensor pages refresh after a profile switch (3 device reads, no pauses): wall " << figures(colourWall)
+        << "; beyond the reads' pauses " << figures(colourRefresh) << " (goal < 5 ms)"
+        << (refreshed ? "" : " PAGES NOT REFRESHED") << "\n";
 
     // ALL SAVE with the four pages.
     QQuickItem* bottomBar = w.item("menuDown");

@@ -175,7 +175,7 @@ void tst_Languages::shippedLanguageFiles()
         LinkFlags::ioEnabled = false;
         const QStringList strings = view.getGlobalStrings(code.toString());
         QVERIFY2(LinkFlags::ioEnabled, qPrintable(code.toString() + ": font/cs does not match"));
-        QCOMPARE(strings.size(), 117); // the font, then strings 1 to 116 ("DPI -" is the last the scene names)
+        QCOMPARE(strings.size(), 118); // the font, then strings 1 to 117 (117: a pointer setting the desktop lacks)
         QVERIFY(!strings[0].isEmpty());
         for (int i = 1; i < strings.size(); ++i)
             QVERIFY2(!strings[i].isEmpty(), qPrintable(code.toString() + " string " + QString::number(i)));
