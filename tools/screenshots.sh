@@ -22,3 +22,5 @@ shoot settings.png --show=settings
 shoot amber.png --skin=2 --show=2
 shoot keys.png --show=0
 shoot macros.png --skin=2 --show=1
+shoot lighting.png --show=2
+shoot sensor.png --skin=2 --show=3
