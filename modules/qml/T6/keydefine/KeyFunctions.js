@@ -128,7 +128,6 @@ function indexOfCode(list, code) {
 // the code is then kept as it is.
 function decode(code) {
     const type = code[0], b1 = code[1], b2 = code[2], b3 = code[3]
-    const shown = { category: -1 }
     switch (type) {
     case 0x00:
         if (b1 === 0 && b2 !== 0 && b3 === 0)
@@ -167,7 +166,7 @@ function decode(code) {
             return { category: LED }
         break
     }
-    return shown
+    return { category: -1 }
 }
 
 function keyboardCode(usage) {
