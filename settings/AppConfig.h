@@ -9,6 +9,9 @@
 class AppConfig
 {
 public:
+    // The entries of the global settings list the page reads.
+    static constexpr int kEntries = 32;
+
     AppConfig();
     ~AppConfig();
 
@@ -17,6 +20,8 @@ public:
     // The global settings list: common/total and common/0 .. common/n-1. Keys of a
     // longer earlier list stay in the file.
     void save(const QVariantList& apConfigs);
+    // Empty when the file has no list, else at least kEntries entries: those the file
+    // lacks come from the factory copy, or as shipped when that has none either.
     QVariantList load() const;
     // [T6/colorMaxStage], 8 when missing.
     QVariantList loadDevice() const;

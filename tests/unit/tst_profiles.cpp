@@ -81,8 +81,14 @@ void tst_Profiles::globalSettingsList()
     QCOMPARE(iniValue(text, "common", "31"), QStringLiteral("93")); // left from the longer list
     QCOMPARE(iniValue(text, "common", "name"), QStringLiteral("T6 Configurator"));
     const QVariantList loaded = v.view->loadApConfig();
-    QCOMPARE(loaded.size(), 10);
+    QCOMPARE(loaded.size(), 32);
     QCOMPARE(loaded[9].toInt(), 27);
+    // What the short list lacks comes from the factory copy (the palette's first red).
+    QCOMPARE(loaded[10].toInt(), 255);
+    QCOMPARE(loaded[30].toInt(), 7);
+    // Without the factory copy, as shipped.
+    QFile::remove(v.root.path(QStringLiteral("modules/setting/apConfigD.bin")));
+    QCOMPARE(v.view->loadApConfig().value(31).toString(), QStringLiteral("file:modules/help/index.html"));
 
     // The shipped list, as the page stores it.
     DataRoot shipped;
@@ -120,7 +126,9 @@ void tst_Profiles::resetRestoresTheFactoryConfig()
     QFile::remove(v.root.path(QStringLiteral("modules/setting/apConfigD.bin")));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Keeping .*apConfig.bin - cannot read"));
     v.view->resetApconfig();
-    QCOMPARE(ints(v.view->loadApConfig()), (QList<int>{1, 2}));
+    QCOMPARE(ints(v.view->loadApConfig()).mid(0, 2), (QList<int>{1, 2}));
+    QCOMPARE(iniValue(v.root.read(QStringLiteral("modules/setting/apConfig.bin")), "common", "total"),
+             QStringLiteral("2"));
 }
 
 void tst_Profiles::skinChoice_data()
