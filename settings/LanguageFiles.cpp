@@ -81,24 +81,27 @@ QVariantMap LanguageFiles::chkLanguages(const QString& folder)
     return languages;
 }
 
-QString LanguageFiles::expectedChecksum(int S)
+QString LanguageFiles::expectedChecksum(qint64 S)
 {
-    const auto lowByte = [](qint32 v) { return QString::number(quint8(v)); };
-    return lowByte(S + 74) + lowByte(S - 69) + lowByte(70 * S) + lowByte(S / 70);
+    // The low byte of each 32-bit result. Low bytes of sums and products depend only
+    // on the low bytes of what goes in, so 64 bits give the same byte without the
+    // overflow a 32-bit product has for texts of over 30 million characters.
+    const auto lowByte = [](qint64 v) { return QString::number(quint8(v & 0xFF)); };
+    return lowByte(S + 74) + lowByte(S - 69) + lowByte(70 * S) + lowByte(qint32(S) / 70);
 }
 
-int LanguageFiles::stringLengthSum(const QSettings& file)
+qint64 LanguageFiles::stringLengthSum(const QSettings& file)
 {
-    int S = 0;
+    qint64 S = 0;
     const int N = stringCount(file);
     for (int k = 1; k <= N; ++k) {
         const QVariant value = file.value(stringKey(k));
         // A plain text counts its characters; a value the file holds as a list has no
         // text and counts nothing.
         if (value.typeId() == QMetaType::QString)
-            S += int(value.toString().size());
+            S += value.toString().size();
         else
-            S += int(value.toByteArray().size());
+            S += value.toByteArray().size();
     }
     return S;
 }

@@ -29,8 +29,8 @@ QStringList productLayoutStrings(const QString& code);
 // The checksum text of a file whose interface strings add up to S characters:
 // a = S + 74, b = S - 69, c = 70 S, d = S / 70, each as its low byte, written in
 // decimal one after the other.
-QString expectedChecksum(int S);
+QString expectedChecksum(qint64 S);
 // S of an open language file (what font/cs must match).
-int stringLengthSum(const QSettings& file);
+qint64 stringLengthSum(const QSettings& file);
 
 } // namespace LanguageFiles

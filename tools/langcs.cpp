@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     int status = 0;
     for (const QString& fileName : files) {
         QString expected, stored;
-        int S = 0;
+        qint64 S = 0;
         {
             const QSettings file(fileName, QSettings::IniFormat);
             S = LanguageFiles::stringLengthSum(file);

@@ -94,6 +94,8 @@ void tst_Languages::checksum_data()
     QTest::newRow("S = 69: b is 0") << 69 << "14302220";              // 143, 0, 222, 0
     QTest::newRow("S = 10: b below zero wraps") << 10 << "841971880"; // 84, 197, 188, 0
     QTest::newRow("S = 959: d counts") << 959 << "91225813";          // 9, 122, 58, 13
+    // 70 x S is beyond 32 bits: the low byte of the wrapped product.
+    QTest::newRow("S = 40000000: c wraps") << 40000000 << "74187036"; // 74, 187, 0, 36
 }
 
 void tst_Languages::checksum()
@@ -175,7 +177,8 @@ void tst_Languages::shippedLanguageFiles()
         LinkFlags::ioEnabled = false;
         const QStringList strings = view.getGlobalStrings(code.toString());
         QVERIFY2(LinkFlags::ioEnabled, qPrintable(code.toString() + ": font/cs does not match"));
-        QCOMPARE(strings.size(), 118); // the font, then strings 1 to 117 (117: a pointer setting the desktop lacks)
+        QCOMPARE(strings.size(),
+                 118); // the font, then strings 1 to 117 (117: a pointer setting the desktop lacks)
         QVERIFY(!strings[0].isEmpty());
         for (int i = 1; i < strings.size(); ++i)
             QVERIFY2(!strings[i].isEmpty(), qPrintable(code.toString() + " string " + QString::number(i)));

@@ -14,6 +14,7 @@
 #include "device/virtual/VirtualHid.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMetaProperty>
@@ -41,6 +42,8 @@ class tst_Window : public QObject
 private slots:
     void languageIsLoadedBeforeTheSceneRuns();
     void everySkinImageExists();
+    void missingLanguageTurnsDeviceIoOff_data();
+    void missingLanguageTurnsDeviceIoOff();
     void profileMenuSelectsASlot();
     void profileContextMenu();
     void globalSettingsAreStoredAndRestored();
@@ -63,6 +66,38 @@ void tst_Window::languageIsLoadedBeforeTheSceneRuns()
     QCOMPARE(stringsWhenShown.value(1), QStringLiteral("选项"));
     QCOMPARE(w.item("globalSetting")->property("_FontFamily").toString(),
              QStringLiteral("WenQuanYi Micro Hei"));
+}
+
+void tst_Window::missingLanguageTurnsDeviceIoOff_data()
+{
+    QTest::addColumn<bool>("removeFiles");
+    QTest::addColumn<int>("language");
+    QTest::newRow("all language files removed") << true << 2;
+    QTest::newRow("a language beyond the files") << false << 9;
+}
+
+void tst_Window::missingLanguageTurnsDeviceIoOff()
+{
+    QFETCH(bool, removeFiles);
+    QFETCH(int, language);
+    DataRoot root;
+    prepareRoot(root, language);
+    if (removeFiles)
+        for (const QString& file : QDir(root.path(QStringLiteral("modules/i18n"))).entryList(QDir::Files))
+            QVERIFY(QFile::remove(root.path(QStringLiteral("modules/i18n/") + file)));
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    QVERIFY(!LinkFlags::ioEnabled);
+    // The built-in texts stay on screen, and the key page offers the mouse's buttons.
+    QCOMPARE(w.root()->property("globalSetting_stringList").toStringList().value(1),
+             QStringLiteral("OPTIONS"));
+    QCOMPARE(w.item(w.item("pageKeydefine"), "mouseModel")->property("selectableIds").toList().size(), 9);
+    // Nothing reaches the mouse.
+    const MouseMemory before = w.hid->mouse().memory();
+    QMetaObject::invokeMethod(w.item("menuDown"), "btnTotalApplyClicked");
+    QTest::qWait(300);
+    QVERIFY(w.hid->mouse().memory() == before);
 }
 
 void tst_Window::everySkinImageExists()

@@ -57,7 +57,7 @@ FunctionPage {
     function updateVisibleButtons(selectFourth) {
         const ids = []
         const names = []
-        if (layoutStrings.length === 0) {
+        if (!layoutStrings.some(name => name)) {
             [0, 1, 2, 3, 4, 5, 6, 14, 15].forEach((id, i) => {
                 ids.push(id)
                 names.push("KEY " + String.fromCharCode(0xFF11 + i))

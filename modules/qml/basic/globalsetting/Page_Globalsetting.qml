@@ -134,12 +134,15 @@ Item {
         languageModel.codes = codes
     }
 
+    // A language whose file is missing (or an index beyond the files) is loaded all
+    // the same: the file that is not there fails its check and turns device I/O off.
+    // Its empty texts are not shown; the built-in ones stay.
     function setLanguage(uiIndex) {
-        const code = languageModel.codes[uiIndex]
-        if (code === undefined) {
-            return
+        const code = languageModel.codes[uiIndex] || ""
+        const strings = ui_View.getGlobalStrings(code)
+        if (strings.length > 1) {
+            page._StringList = strings
         }
-        page._StringList = ui_View.getGlobalStrings(code)
         mainIten.translateStrings(code)
         page._FontFamily = page._StringList[0]
     }
