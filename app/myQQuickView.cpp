@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Paths.h"
+#include "common/WebAddress.h"
 #include "device/Hid_Thread.h"
 #include "device/LinkFlags.h"
 #include "host/PointerControl.h"
@@ -12,6 +13,7 @@
 #include "settings/ProfileTransfer.h"
 #include "sound/SoundEffects.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QQuickItem>
 #include <QStandardPaths>
@@ -249,6 +251,16 @@ void myQQuickView::resetApconfig()
 bool myQQuickView::getIsSkinShow()
 {
     return AppConfig::isSkinShow();
+}
+
+bool myQQuickView::openWebAddress(const QString& address)
+{
+    const QUrl url = WebAddress::toOpen(address);
+    if (!url.isValid()) {
+        qDebug("openWebAddress Failed: not a web address");
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 QString myQQuickView::getCustomFilePath()

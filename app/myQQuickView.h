@@ -75,6 +75,8 @@ public slots:
     QVariant renameMacroIniFile(QVariant oldName, QVariant newName);
 
     QString getCustomFilePath();
+    // Opens the logo's address in the desktop's browser, when it is one to open.
+    bool openWebAddress(const QString& address);
 
     // Languages.
     QVariantMap chkLanguages();

@@ -14,6 +14,7 @@
 #include "device/virtual/VirtualHid.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -23,6 +24,28 @@
 #include <QTimer>
 
 namespace {
+
+// Takes what would go to the desktop's opener.
+class Opener : public QObject
+{
+    Q_OBJECT
+
+public:
+    Opener()
+    {
+        for (const char* scheme : {"http", "https", "file", "ftp", "javascript"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~Opener() override
+    {
+        for (const char* scheme : {"http", "https", "file", "ftp", "javascript"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 struct FileAnswer
 {
@@ -50,6 +73,8 @@ private slots:
     void colourFieldsFollowThePalette();
     void customBackgroundOnlyWhenItIsAPicture();
     void closeButtonShrinksThenEnds();
+    void logoOpensOnlyWebAddresses_data();
+    void logoOpensOnlyWebAddresses();
 };
 
 void tst_Window::languageIsLoadedBeforeTheSceneRuns()
@@ -328,6 +353,52 @@ void tst_Window::closeButtonShrinksThenEnds()
     QCOMPARE(QCoreApplication::exec(), 0); // the window closed and the event loop ended
     QCOMPARE(heightAtClose, 0.0);          // the scene had shrunk to nothing first
     QVERIFY(!w.program->window().isVisible());
+}
+
+void tst_Window::logoOpensOnlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened"); // empty: nothing opened
+    QTest::newRow("https") << "https://example.org/help"
+                           << "https://example.org/help";
+    QTest::newRow("http") << "http://example.org"
+                          << "http://example.org";
+    QTest::newRow("the help page") << "file:modules/help/index.html"
+                                   << "<root>/modules/help/index.html";
+    QTest::newRow("another local file") << "file:///usr/share/applications/x.desktop"
+                                        << "";
+    QTest::newRow("a relative file") << "file:modules/setting/p1.bin"
+                                     << "";
+    QTest::newRow("ftp") << "ftp://example.org"
+                         << "";
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "";
+    QTest::newRow("no host") << "http://"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_Window::logoOpensOnlyWebAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    Opener opener;
+    w.item("globalSetting")->setProperty("_Url", address);
+    w.click(w.item("logo"));
+    if (opened.isEmpty()) {
+        QCOMPARE(opener.opened, QList<QUrl>());
+    } else if (opened.startsWith(QLatin1String("<root>"))) {
+        QCOMPARE(opener.opened.size(), 1);
+        QCOMPARE(opener.opened[0].toLocalFile(), QDir::current().absoluteFilePath(opened.mid(7)));
+    } else {
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl(opened)});
+    }
 }
 
 QTEST_MAIN(tst_Window)

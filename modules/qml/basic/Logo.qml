@@ -18,7 +18,7 @@ Item {
         hoverEnabled: true
         onClicked: {
             ui_View.playMedia_Index(0x03)
-            Qt.openUrlExternally(globalSetting_url)
+            ui_View.openWebAddress(globalSetting_url)
         }
     }
 }
