@@ -15,6 +15,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QStandardPaths>
 
@@ -261,6 +262,14 @@ bool myQQuickView::openWebAddress(const QString& address)
         return false;
     }
     return QDesktopServices::openUrl(url);
+}
+
+bool myQQuickView::isLocalPicture(const QUrl& address)
+{
+    if (address.scheme() != QLatin1String("file") || !address.host().isEmpty())
+        return false;
+    const QFileInfo file(address.toLocalFile());
+    return file.exists() && file.isFile() && file.isReadable() && !file.isDir();
 }
 
 QString myQQuickView::getCustomFilePath()

@@ -77,6 +77,9 @@ public slots:
     QString getCustomFilePath();
     // Opens the logo's address in the desktop's browser, when it is one to open.
     bool openWebAddress(const QString& address);
+    // Whether a background address names a local regular file: anything else (a pipe,
+    // a device, a folder, another machine) is never handed to the image loader.
+    bool isLocalPicture(const QUrl& address);
 
     // Languages.
     QVariantMap chkLanguages();

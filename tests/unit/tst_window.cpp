@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
 
 namespace {
 
@@ -314,6 +315,8 @@ void tst_Window::customBackgroundOnlyWhenItIsAPicture()
     picture.fill(Qt::darkMagenta);
     picture.save(root.path(QStringLiteral("mine.png")));
     root.write(QStringLiteral("notes.png"), "this is no picture");
+    QVERIFY(::mkfifo(QFile::encodeName(root.path(QStringLiteral("pipe.png"))).constData(), 0600) == 0);
+    QDir(root.path({})).mkdir(QStringLiteral("folder.png"));
     Answers answers;
     Window w;
     QVERIFY(w.start());
@@ -324,12 +327,17 @@ void tst_Window::customBackgroundOnlyWhenItIsAPicture()
     const QList<QPair<QString, bool>> cases{
         {QStringLiteral("file:") + root.path(QStringLiteral("missing.png")), false},
         {QStringLiteral("file:") + root.path(QStringLiteral("notes.png")), false},
+        // A pipe would block the image loader for good; a folder is no picture; another
+        // machine's address is not fetched.
+        {QStringLiteral("file:") + root.path(QStringLiteral("pipe.png")), false},
+        {QStringLiteral("file:") + root.path(QStringLiteral("folder.png")), false},
+        {QStringLiteral("http://127.0.0.1:9/picture.png"), false},
         {QStringLiteral("file:") + root.path(QStringLiteral("mine.png")), true},
     };
     for (const auto& [source, shown] : cases) {
         w.root()->setProperty("sourceCustomBackground", QUrl(source));
         QTest::qWait(100);
-        QCOMPARE(background->property("source").toUrl(), shown ? QUrl(source) : skin);
+        QTRY_COMPARE(background->property("source").toUrl(), shown ? QUrl(source) : skin);
     }
     w.item("globalSetting")->setProperty("isCustomBackground", false);
     QCOMPARE(background->property("source").toUrl(), skin);
