@@ -1,8 +1,11 @@
 #include "FileReplace.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <mutex>
 
 bool FileReplace::copyOver(const QString& source, const QString& target)
 {
@@ -30,5 +33,23 @@ bool FileReplace::copyOver(const QString& source, const QString& target)
         qDebug().noquote() << "Keeping" << target << "- cannot replace it:" << out.errorString();
         return false;
     }
+    markReplaced(target);
     return true;
+}
+
+void FileReplace::markReplaced(const QString& path)
+{
+    // Later than any write so far (a write's time is now at the latest) and than every
+    // earlier mark, even of replacements less than a millisecond apart.
+    static std::mutex mutex;
+    static qint64 lastMark = 0;
+    qint64 mark;
+    {
+        std::lock_guard lock(mutex);
+        mark = std::max(QDateTime::currentMSecsSinceEpoch() + 2, lastMark + 1);
+        lastMark = mark;
+    }
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        file.setFileTime(QDateTime::fromMSecsSinceEpoch(mark, Qt::UTC), QFileDevice::FileModificationTime);
 }

@@ -1,6 +1,7 @@
 #include "MacroStore.h"
 
 #include "MacroName.h"
+#include "common/FileReplace.h"
 #include "common/Paths.h"
 
 #include <QDir>
@@ -40,7 +41,11 @@ QString MacroStore::create() const
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     file.write("[config]\nindex=-1\ntotal=0\nrepeat=1\ndid=-1\n");
-    return file.commit() ? name : QString();
+    if (!file.commit())
+        return QString();
+    // A macro of this name deleted a moment ago may still be in the settings cache.
+    FileReplace::markReplaced(MacroName::fileOf(name));
+    return name;
 }
 
 bool MacroStore::remove(const QString& name) const

@@ -206,10 +206,12 @@ void tst_Macros::bindingsBelongToTheirDevice()
     QCOMPARE(v.view->loadMacroIniConfig(name), (QVariantList{5, 3}));
     const QString file = QStringLiteral("modules/macro/") + name + QStringLiteral(".bin");
     QCOMPARE(iniValue(v.root.read(file), "config", "did"), QStringLiteral("1"));
-    // Bound while the keyboard was current: no binding for the mouse.
-    v.root.write(file, "[config]\nindex=5\ntotal=0\nrepeat=3\ndid=0\n");
-    QCOMPARE(MacroStore([] { return 1u; }).loadConfig(name), (QVariantList{-1, 3}));
-    QCOMPARE(MacroStore([] { return 0u; }).loadConfig(name), (QVariantList{5, 3}));
+    // Bound while the keyboard was current: no binding for the mouse. (A file of its
+    // own, which this process has never read: the settings cache cannot hold it.)
+    v.root.write(QStringLiteral("modules/macro/keyboard.bin"),
+                 "[config]\nindex=5\ntotal=0\nrepeat=3\ndid=0\n");
+    QCOMPARE(MacroStore([] { return 1u; }).loadConfig(QStringLiteral("keyboard")), (QVariantList{-1, 3}));
+    QCOMPARE(MacroStore([] { return 0u; }).loadConfig(QStringLiteral("keyboard")), (QVariantList{5, 3}));
 }
 
 void tst_Macros::hugeAndBrokenFiles()

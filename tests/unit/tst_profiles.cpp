@@ -2,6 +2,7 @@
 
 #include "IniText.h"
 #include "ViewOnMouse.h"
+#include "common/FileReplace.h"
 #include "common/Paths.h"
 #include "device/virtual/MouseFirmware.h"
 #include "settings/ProfileStore.h"
@@ -65,6 +66,7 @@ private slots:
     void customBackgroundPicture();
     void pendingWritesReachTheDiskAtExit();
     void malformedFilesReadAsFallbacks();
+    void replacedFilesAreNeverReadFromTheCache();
     void shippedDataAgreesWithTheMouse();
 };
 
@@ -328,6 +330,20 @@ void tst_Profiles::malformedFilesReadAsFallbacks()
     DataRoot empty("[other]\nx=1\n");
     myQQuickView emptyView;
     QVERIFY(emptyView.loadApConfig().isEmpty());
+}
+
+// Files of the same size replaced in quick succession, each read right after: the
+// settings class's per-process cache must never answer with the one before.
+void tst_Profiles::replacedFilesAreNeverReadFromTheCache()
+{
+    DataRoot root;
+    const QString target = root.path(QStringLiteral("target.ini"));
+    const QString source = root.path(QStringLiteral("source.ini"));
+    for (int i = 0; i < 40; ++i) {
+        root.write(QStringLiteral("source.ini"), "[s]\nv=" + QByteArray::number(i % 10) + "\n");
+        QVERIFY(FileReplace::copyOver(source, target));
+        QCOMPARE(QSettings(target, QSettings::IniFormat).value(QStringLiteral("s/v")).toInt(), i % 10);
+    }
 }
 
 void tst_Profiles::shippedDataAgreesWithTheMouse()
