@@ -1,15 +1,14 @@
 // Pointer settings on other X11 desktops: the X server's pointer control. Speed is the
-// acceleration factor (speed / 10); acceleration on means it applies only to motion
-// beyond a threshold of 4 pixels (the X default), off means it applies to all motion,
-// a plain speed factor. Scroll lines and double-click time are no X settings.
+// acceleration factor (speed / 10). The server has no switch for acceleration apart
+// from its threshold, which is the user's own setting and is left as it is, so
+// acceleration is reported (threshold above 0) but not set. Scroll lines and
+// double-click time are no X settings.
 
 #include "PointerSettings.h"
 
 #include <X11/Xlib.h>
 
 namespace {
-
-constexpr int kThreshold = 4;
 
 class X11PointerSettings final : public PointerSettings
 {
@@ -31,11 +30,7 @@ public:
         on = threshold != 0;
         return true;
     }
-    bool setAcceleration(bool on) override
-    {
-        XChangePointerControl(m_display, False, True, 0, 0, on ? kThreshold : 0);
-        return XSync(m_display, False) != 0;
-    }
+    bool setAcceleration(bool) override { return false; }
     bool supportsMouseSpeed() const override { return true; }
     bool supportsWheelScrollLines() const override { return false; }
     bool supportsDoubleClickTime() const override { return false; }

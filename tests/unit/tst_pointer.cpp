@@ -192,15 +192,18 @@ void tst_Pointer::x11PointerControl()
     XGetPointerControl(display, &numerator, &denominator, &threshold);
     QCOMPARE(numerator, 14);
     QCOMPARE(denominator, 10);
+    // The user's threshold is theirs: acceleration is read from it, never set.
+    XChangePointerControl(display, False, True, 0, 0, 7);
+    XSync(display, False);
+    QVERIFY(control.getAcceleration());
+    QTest::ignoreMessage(QtDebugMsg, "setAcceleration Failed");
     control.setAcceleration(false);
     XGetPointerControl(display, &numerator, &denominator, &threshold);
-    QCOMPARE(threshold, 0);
-    QVERIFY(!control.getAcceleration());
-    control.setAcceleration(true);
-    XGetPointerControl(display, &numerator, &denominator, &threshold);
-    QCOMPARE(threshold, 4);
+    QCOMPARE(threshold, 7);
     QCOMPARE(numerator, 14); // speed kept
-    QVERIFY(control.getAcceleration());
+    control.setCursorSpeed(3);
+    XGetPointerControl(display, &numerator, &denominator, &threshold);
+    QCOMPARE(threshold, 7);
     QTest::ignoreMessage(QtDebugMsg, "setDoubleClickSpeed Failed");
     control.setDoubleClickSpeed(2);
     XCloseDisplay(display);
