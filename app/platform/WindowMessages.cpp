@@ -12,7 +12,11 @@ QString WindowMessages::textOf(const CopyData& data)
         bytes.truncate(nul);
     if (bytes.size() != qsizetype(data.cbData))
         return {};
+    // Its UTF-8 form must be the bytes sent: bytes that are not UTF-8 would be shown
+    // with replacement characters, which are longer.
     const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        return {};
     return text.isNull() ? QStringLiteral("") : text; // an empty text is still a text
 }
 

@@ -250,6 +250,9 @@ void tst_Startup::textMessages_data()
     QTest::newRow("NUL inside") << 0x250Fu << 5u << QByteArray("ab\0cd", 5) << QString();
     QTest::newRow("bytes beyond the length are not read") << 0x250Fu << 2u << QByteArray("abcd") << "ab";
     QTest::newRow("empty") << 0x250Fu << 0u << QByteArray() << "";
+    QTest::newRow("not UTF-8") << 0x250Fu << 4u << QByteArray("ab\xff\xfe") << QString();
+    QTest::newRow("a cut-off character") << 0x250Fu << 3u << QByteArray("gr\xc3") << QString();
+    QTest::newRow("an encoded surrogate") << 0x250Fu << 3u << QByteArray("\xed\xa0\x80") << QString();
 }
 
 void tst_Startup::textMessages()
