@@ -1,5 +1,7 @@
 #include "VirtualFirmware.h"
 
+#include "FirmwareFraming.h"
+
 #include <QThread>
 #include <algorithm>
 #include <cstring>
@@ -25,7 +27,7 @@ bool isGetCommand(uchar code)
 VirtualFirmware::VirtualFirmware(const Settings& settings) : m_settings(settings)
 {
     for (int i = 0; i < 6 && i < settings.code.size(); ++i)
-        m_secrecy[i + 1] = static_cast<uchar>(settings.code[i]);
+        m_code[i] = static_cast<uchar>(settings.code[i]);
     // Pulled out after no command at all: never there.
     m_present = settings.unplugAfter != 0;
 }
@@ -113,11 +115,11 @@ int VirtualFirmware::setFeature(quint64 generation, const uchar* data, std::size
 
 void VirtualFirmware::takeBlock(Block block)
 {
-    USBDataDecipher(block.data(), m_secrecy.data());
+    FirmwareFraming::unscramble(block, m_code);
 
     m_reply = {};
     m_pending = {};
-    if (hidCS(block.data()) != block[7])
+    if (FirmwareFraming::checksum(block) != block[7])
         return; // not ours or corrupted: no acknowledgement, an all-zero answer
     ++m_blocks;
 
@@ -132,7 +134,7 @@ void VirtualFirmware::takeBlock(Block block)
             std::copy(m_settings.version.begin(), m_settings.version.end(), reply.answer.begin() + 1);
         else if (!answer(block, reply))
             reply = {};
-        reply.answer[7] = hidCS(reply.answer.data());
+        reply.answer[7] = FirmwareFraming::checksum(reply.answer);
         m_reply = reply;
         return;
     }
@@ -168,7 +170,7 @@ int VirtualFirmware::getFeature(quint64 generation, uchar* data, std::size_t len
     FeatureReport report;
     report.block = m_reply.answer;
     if (m_reply.bulk.isEmpty()) {
-        USBDataEncryption(report.block.data(), m_secrecy.data());
+        FirmwareFraming::scramble(report.block, m_code);
     } else {
         // The answer of a bulk read goes out plain, followed by the bulk reports.
         const int chunk = m_settings.reportLength;

@@ -105,7 +105,7 @@ private:
     std::deque<InputReport>& queue(VirtualPort port);
 
     Settings m_settings;
-    std::array<uchar, 8> m_secrecy{};
+    std::array<uchar, 6> m_code{}; // the secrecy code's six characters
     std::condition_variable m_inputArrived;
     bool m_present = true;
     quint64 m_generation = 1;

@@ -1,5 +1,6 @@
 #include "VirtualLink.h"
 
+#include "WireBlocks.h"
 #include "device/LinkFlags.h"
 
 #include <QSettings>
@@ -29,5 +30,5 @@ void VirtualLink::setBlock(std::initializer_list<uchar> bytes)
     Block& block = link->featureReport().block;
     block.fill(0);
     std::copy(bytes.begin(), bytes.end(), block.begin());
-    block[7] = hidCS(block.data());
+    block[7] = checksumOf(block);
 }

@@ -3,6 +3,7 @@
 
 #include "IniText.h"
 #include "ViewOnMouse.h"
+#include "WireBlocks.h"
 #include "device/LinkFlags.h"
 
 #include <QTest>
@@ -21,9 +22,7 @@ Block lastBlock(const VirtualLink& link, uchar code)
 {
     Block found{};
     for (const TraceLine& line : callsOf(link.trace(), "cmd", "set-feature")) {
-        Block block{};
-        std::copy_n(line.bytes.constBegin() + 1, 8, block.begin());
-        USBDataDecipher(block.data(), SecrecyCode::bytes().data());
+        const Block block = unscrambled(line);
         if (block[0] == code)
             found = block;
     }
@@ -151,7 +150,7 @@ void tst_Bridge::scrollSwapRewritesOnlyBitSix()
     v.js(QStringLiteral("ui_View.setScrollPinSwap(true)"));
     QTRY_VERIFY(v.link.link->isIdle);
     QCOMPARE(bytes(lastBlock(v.link, 0x03)),
-             QByteArray::fromHex("030204c53c0000") + char(hidCS(lastBlock(v.link, 0x03).data())));
+             QByteArray::fromHex("030204c53c0000") + char(checksumOf(lastBlock(v.link, 0x03))));
     QCOMPARE(v.link.hid->mouse().memory().functionOptions, (std::array<uchar, 2>{0xC5, 0x3C}));
     QVERIFY(v.js(QStringLiteral("ui_View.getScrollPinSwap()")).toBool());
 

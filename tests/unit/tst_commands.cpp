@@ -3,6 +3,7 @@
 // acknowledgement waits, and what the caller holds after a good and after a failed read.
 
 #include "VirtualLink.h"
+#include "WireBlocks.h"
 #include "device/LinkFlags.h"
 
 #include <QTest>
@@ -60,18 +61,12 @@ struct PauseLog
     QList<int> onCaller, onPool;
 };
 
-Block unscrambled(const TraceLine& setFeature)
-{
-    Block block{};
-    std::copy_n(setFeature.bytes.constBegin() + 1, 8, block.begin());
-    USBDataDecipher(block.data(), SecrecyCode::bytes().data());
-    return block;
-}
-
 Bytes withChecksum(Bytes seven)
 {
     seven.resize(7, '\0');
-    return seven + char(hidCS(reinterpret_cast<const uchar*>(seven.constData())));
+    Block block{};
+    std::copy_n(seven.constBegin(), 7, block.begin());
+    return seven + char(checksumOf(block));
 }
 
 struct SetRow

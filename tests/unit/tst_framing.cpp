@@ -1,5 +1,8 @@
+#include "DataRoot.h"
 #include "device/Framing.h"
+#include "device/virtual/FirmwareFraming.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -14,6 +17,8 @@ private slots:
     void onlyCodeBytesOneToSixMatter();
     void scramblingChangesTheBlock();
     void secrecyCodeTakesOnlySixCharacters();
+    void knownAnswers_data();
+    void knownAnswers();
 };
 
 void tst_Framing::checksum_data()
@@ -93,6 +98,55 @@ void tst_Framing::secrecyCodeTakesOnlySixCharacters()
     QCOMPARE(SecrecyCode::bytes(), (std::array<uchar, 8>{0, '5', '8', '2', '0', '1', '7', 0}));
     QVERIFY(!SecrecyCode::store(QStringLiteral("1234567")));
     QCOMPARE(SecrecyCode::bytes()[1], uchar('5'));
+}
+
+// The table tools/framing_kat.py worked out from the protocol's description: the link's
+// framing and the virtual mouse's (written apart from it) must both give every answer.
+void tst_Framing::knownAnswers_data()
+{
+    QTest::addColumn<Block>("plain");
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<Block>("wire");
+    QFile table(DataRoot::sourceModules() + QStringLiteral("/../tests/data/framing_kat.txt"));
+    QVERIFY2(table.open(QIODevice::ReadOnly), qPrintable(table.fileName()));
+    const auto block = [](const QList<QByteArray>& words, int from) {
+        Block b{};
+        for (int i = 0; i < 8; ++i)
+            b[i] = uchar(words.value(from + i).toUInt(nullptr, 16));
+        return b;
+    };
+    int rows = 0;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (line.startsWith('#') || words.size() != 17)
+            continue;
+        QTest::addRow("%d: %s", ++rows, line.constData()) << block(words, 0) << words[8] << block(words, 9);
+    }
+    QVERIFY(rows >= 40);
+}
+
+void tst_Framing::knownAnswers()
+{
+    QFETCH(Block, plain);
+    QFETCH(QByteArray, code);
+    QFETCH(Block, wire);
+    const Block secrecy{
+        0, uchar(code[0]), uchar(code[1]), uchar(code[2]), uchar(code[3]), uchar(code[4]), uchar(code[5]), 0};
+
+    QCOMPARE(hidCS(plain.data()), plain[7]);
+    Block link = plain;
+    USBDataEncryption(link.data(), secrecy.data());
+    QCOMPARE(link, wire);
+    USBDataDecipher(link.data(), secrecy.data());
+    QCOMPARE(link, plain);
+
+    const FirmwareFraming::Code deviceCode = FirmwareFraming::codeOf(code.constData());
+    QCOMPARE(FirmwareFraming::checksum(plain), plain[7]);
+    Block device = plain;
+    FirmwareFraming::scramble(device, deviceCode);
+    QCOMPARE(device, wire);
+    FirmwareFraming::unscramble(device, deviceCode);
+    QCOMPARE(device, plain);
 }
 
 QTEST_GUILESS_MAIN(tst_Framing)

@@ -4,6 +4,7 @@
 #include "Answers.h"
 #include "DataRoot.h"
 #include "VirtualLink.h"
+#include "WireBlocks.h"
 #include "device/LinkFlags.h"
 
 #include <QElapsedTimer>
@@ -13,14 +14,6 @@
 #include <mutex>
 
 namespace {
-
-Block unscrambled(const TraceLine& setFeature)
-{
-    Block block{};
-    std::copy_n(setFeature.bytes.constBegin() + 1, 8, block.begin());
-    USBDataDecipher(block.data(), SecrecyCode::bytes().data());
-    return block;
-}
 
 QList<int> codesOnWire(const VirtualLink& v)
 {

@@ -1,6 +1,7 @@
 // The transfers of the device link against the virtual mouse, checked on the wire.
 
 #include "VirtualLink.h"
+#include "WireBlocks.h"
 #include "device/LinkFlags.h"
 
 #include <QElapsedTimer>
@@ -156,9 +157,8 @@ void tst_Transport::answersAreUnscrambledOnlyWithoutBulk()
     const QList<TraceLine> sets = callsOf(v.trace(), "cmd", "set-feature");
     QCOMPARE(sets.size(), 2);
     Block plain{0x81, 0, 0, 0, 0, 0, 0, 0x7E};
-    Block scrambled = plain;
-    USBDataEncryption(scrambled.data(), SecrecyCode::bytes().data());
-    QCOMPARE(sets[0].bytes, QByteArray(1, '\0') + QByteArray(reinterpret_cast<char*>(scrambled.data()), 8));
+    Block onWire = scrambled(plain);
+    QCOMPARE(sets[0].bytes, QByteArray(1, '\0') + QByteArray(reinterpret_cast<char*>(onWire.data()), 8));
 
     // With scrambling off the wire carries the plain block.
     LinkFlags::encode = false;
@@ -356,8 +356,7 @@ void tst_Transport::wrongChecksumIsIgnoredByTheMouse()
     LinkFlags::encode = true;
     QVERIFY(v.link->readCmd(0));
     const QByteArray raw = callsOf(v.trace(), "cmd", "get-feature").last().bytes;
-    Block zero{};
-    USBDataEncryption(zero.data(), SecrecyCode::bytes().data());
+    Block zero = scrambled(Block{});
     QCOMPARE(raw.mid(1), QByteArray(reinterpret_cast<char*>(zero.data()), 8));
 
     // The good block is acknowledged.
