@@ -124,25 +124,25 @@ void Hid_Thread::hid_89H_GetKeyboardMode(uchar& mode)
 
 void Hid_Thread::hid_8DH_GetKeyMatrix(uchar* src512)
 {
-    if (runGet({0x8D}, {0x8D, 0x00, 0x00, 0x08}, src512, 512) != GetResult::Busy)
+    if (runGet({0x8D}, {0x8D, 0x00, 0x00, 0x08}, src512, 512) == GetResult::Done)
         copyData(src512, 512);
 }
 
 void Hid_Thread::hid_8EH_GetKeyOnOff(uchar* src21)
 {
-    if (runGet({0x8E}, {0x8E, 0x00, 0x00, 0x15}, src21, 21) != GetResult::Busy)
+    if (runGet({0x8E}, {0x8E, 0x00, 0x00, 0x15}, src21, 21) == GetResult::Done)
         copyData(src21, 21);
 }
 
 void Hid_Thread::hid_91H_GetMacroKey(uchar macroId, uchar* src192)
 {
-    if (runGet({0x91, 0x00, macroId}, {0x91, 0x00, macroId, 0x03}, src192, 192) != GetResult::Busy)
+    if (runGet({0x91, 0x00, macroId}, {0x91, 0x00, macroId, 0x03}, src192, 192) == GetResult::Done)
         copyData(src192, 192);
 }
 
 void Hid_Thread::hid_92H_GetUserPicture(uchar index, uchar* src512)
 {
-    if (runGet({0x92, 0x00, index}, {0x92, 0x00, index, 0x08}, src512, 512) != GetResult::Busy)
+    if (runGet({0x92, 0x00, index}, {0x92, 0x00, index, 0x08}, src512, 512) == GetResult::Done)
         copyData(src512, 512);
 }
 

@@ -101,7 +101,7 @@ void Hid_Thread::hid_8DH_GetRGBLedEffect(uchar& effect, uchar& option1, uchar& o
 void Hid_Thread::hid_90H_GetLED8StageColor(uchar type, uchar* src24)
 {
     const uchar n = colourTableLength(type);
-    if (runGet({0x90, type}, {}, src24, n) != GetResult::Busy)
+    if (runGet({0x90, type}, {}, src24, n) == GetResult::Done)
         copyData(src24, n);
 }
 
@@ -117,12 +117,12 @@ bool Hid_Thread::hid_91H_GetDPISet(uchar& dpiMAXStage, uchar* src8)
 
 void Hid_Thread::hid_92H_GetKeyMatrix(uchar* src64)
 {
-    if (runGet({0x92, 0x01}, {0x92}, src64, 64) != GetResult::Busy)
+    if (runGet({0x92, 0x01}, {0x92}, src64, 64) == GetResult::Done)
         copyData(src64, 64);
 }
 
 void Hid_Thread::hid_93H_GetMacroKey(uchar macroId, uchar* src128)
 {
-    if (runGet({0x93, macroId}, {}, src128, 128) != GetResult::Busy)
+    if (runGet({0x93, macroId}, {}, src128, 128) == GetResult::Done)
         copyData(src128, 128);
 }

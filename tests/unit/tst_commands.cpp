@@ -106,6 +106,7 @@ private slots:
     void getCommands();
     void firmwareVersionText_data();
     void firmwareVersionText();
+    void failedBulkReadLeavesTheCallersArray();
 
 private:
     static const std::vector<SetRow>& setRows();
@@ -659,6 +660,23 @@ void tst_Commands::firmwareVersionText()
     QString version;
     v.link->hid_80H_GetFWVersion(version);
     QCOMPARE(version, text);
+}
+
+// A mouse that answers later than the link waits: the key matrix read times out, and the
+// macro read that follows gets some of the matrix's late reports before it times out
+// too. The caller's macro array must come back as it was, not half filled with them.
+void tst_Commands::failedBulkReadLeavesTheCallersArray()
+{
+    VirtualLink v(QStringLiteral("latency=1100"));
+    std::array<uchar, 64> matrix;
+    matrix.fill(0x55);
+    v.link->hid_92H_GetKeyMatrix(matrix.data());
+    QVERIFY(std::all_of(matrix.begin(), matrix.end(), [](uchar b) { return b == 0x55; }));
+    std::array<uchar, 128> macro;
+    macro.fill(0x66);
+    v.link->hid_93H_GetMacroKey(1, macro.data());
+    QVERIFY(std::all_of(macro.begin(), macro.end(), [](uchar b) { return b == 0x66; }));
+    QVERIFY(v.link->isIdle);
 }
 
 QTEST_GUILESS_MAIN(tst_Commands)
