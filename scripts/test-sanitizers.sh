@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds t6config and every test with AddressSanitizer and UndefinedBehaviorSanitizer
+# into ./build-sanitizers and runs the tests there; any finding fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build build-sanitizers --parallel "$(nproc)"
+cd build-sanitizers
+# Leak reports are off: Qt, fontconfig and GStreamer keep their caches until exit.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --output-on-failure --parallel "$(nproc)"
