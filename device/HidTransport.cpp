@@ -177,12 +177,23 @@ bool Hid_Thread::sendCmd(int length, bool waitAck)
     return finish(true);
 }
 
+void Hid_Thread::drainStaleReports(HidDevice& device)
+{
+    // Reports of an earlier read that gave up waiting for them are not this read's.
+    // Taken without waiting (and so seen in the wire trace), a bounded number.
+    std::array<uchar, 4097> report{};
+    for (int taken = 0; taken < kMaxStaleReports && device.readTimeout(report.data(), report.size(), 0) > 0;)
+        ++taken;
+}
+
 bool Hid_Thread::readCmd(int length)
 {
     const uint did = m_current;
-    if (!openDevice(did) || !LinkFlags::ioEnabled || LinkFlags::demo)
+    HidDevice* opened = openDevice(did);
+    if (!opened || !LinkFlags::ioEnabled || LinkFlags::demo)
         return release(false);
     const bool encode = LinkFlags::encode;
+    drainStaleReports(*opened);
     if (!sendBlock(did))
         return finish(false);
     HidDevice* device = openDevice(did);

@@ -41,6 +41,8 @@ public:
     // Every read of an input report waits at most this long; a read that expires fails
     // the transfer like a failed report.
     static constexpr int kReadTimeoutMs = 1000;
+    // At most this many reports left over from an earlier read are drained.
+    static constexpr int kMaxStaleReports = 64;
     // waitIdle gives up after this many rounds of 8 ms.
     static constexpr int kIdleRounds = 255;
 
@@ -190,6 +192,7 @@ private:
     bool sendBlock(uint did);
     // The report length a payload of length bytes travels in; 0 when either is unusable.
     int payloadReportLength(uint did, int length) const;
+    void drainStaleReports(HidDevice& device);
     int entryReportLength(uint did) const;
     void forgetPath(uint did, const QString& path, QString DeviceEntry::*which);
 
