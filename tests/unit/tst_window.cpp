@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMetaProperty>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <sys/stat.h>
@@ -74,6 +75,7 @@ private slots:
     void colourFieldsFollowThePalette();
     void customBackgroundOnlyWhenItIsAPicture();
     void closeButtonShrinksThenEnds();
+    void bottomBarLabelsBelongToTheirButtons();
     void logoOpensOnlyWebAddresses_data();
     void logoOpensOnlyWebAddresses();
 };
@@ -361,6 +363,26 @@ void tst_Window::closeButtonShrinksThenEnds()
     QCOMPARE(QCoreApplication::exec(), 0); // the window closed and the event loop ended
     QCOMPARE(heightAtClose, 0.0);          // the scene had shrunk to nothing first
     QVERIFY(!w.program->window().isVisible());
+}
+
+void tst_Window::bottomBarLabelsBelongToTheirButtons()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    QQuickItem* bar = w.item("menuDown");
+    QSignalSpy resets(bar, SIGNAL(btnTotalResetClicked()));
+    QSignalSpy saves(bar, SIGNAL(btnTotalApplyClicked()));
+    w.click(w.item("resetAllLabel"));
+    QCOMPARE(resets.size(), 1);
+    QTRY_VERIFY(w.view()->isEnabled()); // the reset's busy lock is over
+    w.click(w.item("applyAllLabel"));
+    QCOMPARE(saves.size(), 1);
+    // Hovering a label shows its button hovered.
+    QTest::mouseMove(w.view(), w.item("resetAllLabel")->mapToScene(QPointF(3, 3)).toPoint());
+    QTRY_VERIFY(w.item("resetAllButton")->property("hot").toBool());
 }
 
 void tst_Window::logoOpensOnlyWebAddresses_data()

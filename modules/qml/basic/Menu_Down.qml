@@ -23,6 +23,8 @@ Item {
 
     Button_2state {
         id: reset
+        objectName: "resetAllButton"
+        hot: resetLabelArea.containsMouse
         x: 350
         y: 13
         source0: sourceReset0
@@ -33,18 +35,29 @@ Item {
         }
     }
 
+    // The labels belong to their buttons: hovering or clicking one is the button's.
     Text {
         id: resetLabel
+        objectName: "resetAllLabel"
         x: reset.x + reset.width + 5
         anchors.verticalCenter: reset.verticalCenter
         text: globalSetting_stringList[113]
         font.family: globalSetting_fontFamily
         font.pixelSize: globalSetting_size
         color: globalSetting_color
+        MouseArea {
+            id: resetLabelArea
+            anchors.fill: parent
+            anchors.margins: -4
+            hoverEnabled: true
+            onClicked: reset.click()
+        }
     }
 
     Button_2state {
         id: apply
+        objectName: "applyAllButton"
+        hot: applyLabelArea.containsMouse
         x: 350 + reset.width + resetLabel.width + 35
         y: 13
         source0: sourceApply0
@@ -56,11 +69,19 @@ Item {
     }
 
     Text {
+        objectName: "applyAllLabel"
         x: apply.x + apply.width + 5
         anchors.verticalCenter: apply.verticalCenter
         text: globalSetting_stringList[114]
         font.family: globalSetting_fontFamily
         font.pixelSize: globalSetting_size
         color: globalSetting_color
+        MouseArea {
+            id: applyLabelArea
+            anchors.fill: parent
+            anchors.margins: -4
+            hoverEnabled: true
+            onClicked: apply.click()
+        }
     }
 }

@@ -8,6 +8,8 @@ Item {
     property url source0
     property url source1
     property alias mouse: area
+    // Drawn as hovered while something that belongs to the button (its label) is.
+    property bool hot: false
 
     signal clicked
 
@@ -17,16 +19,21 @@ Item {
 
     Image {
         id: image
-        source: area.containsMouse && button.enabled ? button.source1 : button.source0
+        source: (area.containsMouse || button.hot) && button.enabled ? button.source1 : button.source0
     }
 
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: {
+        onClicked: button.click()
+    }
+
+    // A click on the button, or on what belongs to it.
+    function click() {
+        if (enabled) {
             ui_View.playMedia_Index(0x04)
-            button.clicked()
+            clicked()
         }
     }
 }
