@@ -23,7 +23,6 @@ var categories = [
 ]
 
 var TRIPLE_CLICK = 5
-var SCROLL_UP = 9
 
 var mouseActions = [
     { text: "LEFT", string: 51, code: [0x01, 0x00, 0xF0, 0x00] },
