@@ -17,7 +17,7 @@ if [ -n "${DISPLAY:-}" ]; then ./build/bench/bench_input; else xvfb-run -a -s "-
 echo "== the function pages"
 GSETTINGS_BACKEND=memory ./build/bench/bench_pages
 echo "== ten palette colours clicked within one second"
-GSETTINGS_BACKEND=memory run_with_display ./build/bench/bench_clicks
+GSETTINGS_BACKEND=memory run_with_display ./build/tests/unit/tst_clicks_x11 | grep -E 'landed|Totals'
 echo "== start-up to the first rendered frame"
 run_with_display ./build/bench/bench_startup ./build/t6config 9
 echo "== the running window"

@@ -1,6 +1,7 @@
 // Clicks that come faster than the mouse takes commands, through a real X server: ten
 // palette colours picked on the lighting page's strip 100 ms apart must all reach the
-// mouse, in the order clicked, with no failed command.
+// mouse, in the order clicked, with no failed command. It also prints how long after
+// the last click its colour landed (bench/run.sh shows that figure).
 
 #include "Answers.h"
 #include "WindowOnMouse.h"
@@ -69,6 +70,8 @@ void tst_ClicksX11::paletteClicksReachTheMouseInOrder()
         return QByteArray(reinterpret_cast<const char*>(colours.data()), 3);
     };
     const bool landed = QTest::qWaitFor([&] { return onTheMouse() == clicked.last(); }, 10000);
+    // The figure bench/run.sh reports.
+    qInfo("the last colour landed %.1f ms after its click", (clock.nsecsElapsed() - lastClick.load()) / 1e6);
     person.join();
     QTRY_VERIFY(w.view()->hidThread()->isIdle);
     w.view()->hidThread()->setTrace({});

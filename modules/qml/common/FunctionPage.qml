@@ -16,6 +16,12 @@ Item {
         return value ? value : fallback
     }
 
+    // A stored number as a position 0 .. last; anything that is no number is 0.
+    function clampIndex(value, last) {
+        const number = Math.round(Number(value))
+        return Number.isInteger(number) ? Math.max(0, Math.min(last, number)) : 0
+    }
+
     Image {
         source: sourceFnCommonBackground
         asynchronous: true

@@ -48,16 +48,11 @@ FunctionPage {
         effects.forEach((entry, i) => effectModel.setProperty(i, "textX", textOf(entry.string, entry.text)))
     }
 
-    function position(value, last) {
-        const number = Math.round(Number(value))
-        return Number.isInteger(number) ? Math.max(0, Math.min(last, number)) : 0
-    }
-
     function showEffect(listPosition, brightnessPosition, speedPosition) {
-        effectIndex = position(listPosition, effects.length - 1)
+        effectIndex = clampIndex(listPosition, effects.length - 1)
         effectList.setCurIndex(effectIndex)
-        brightness.setCurIndex(position(brightnessPosition, 7))
-        speed.setCurIndex(position(speedPosition, 7))
+        brightness.setCurIndex(clampIndex(brightnessPosition, 7))
+        speed.setCurIndex(clampIndex(speedPosition, 7))
     }
 
     function sendPalette() {

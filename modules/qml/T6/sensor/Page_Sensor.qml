@@ -16,11 +16,6 @@ FunctionPage {
 
     title: textOf(86, "SENSOR")
 
-    function count(value, last) {
-        const number = Math.round(Number(value))
-        return Number.isInteger(number) ? Math.max(0, Math.min(last, number)) : 0
-    }
-
     // The eight values as the type offers them: a value no menu has shows as off.
     function offered(values) {
         const menu = ui_View.values.dpiMenu(sensorType)
@@ -36,17 +31,17 @@ FunctionPage {
         refreshes += 1
         sensorType = Number(ui_View.getSensorType())
         colours.isCompat8Color = ui_View.chkIsLogoLedWork()
-        dpiMAXStage = count(ui_View.ui_91H_SyncDPI(), 8)
+        dpiMAXStage = clampIndex(ui_View.ui_91H_SyncDPI(), 8)
         pointerSupport = ui_View.pointerSupport()
         rate.valueForIndex = ui_View.values.rateNames()
         dpi.valueForMenuIndex = ui_View.values.dpiMenu(sensorType)
         dpi.menuCounter = dpi.valueForMenuIndex.length
 
         rate.setCurIndex(ui_View.values.ratePosition(Number(ui_View.ui_81H_GetReportRate())))
-        cursorSpeed.setCurIndex(count(ui_View.getCursorSpeed(), 10))
-        scrollLines.setCurIndex(count(ui_View.getVerticalScrollLines(), 10))
-        doubleClick.setCurIndex(count(ui_View.getDoubleClickSpeed(), 10))
-        const stage = count(Number(ui_View.ui_8BH_GetCurrentDPIStage()) - 1, 7)
+        cursorSpeed.setCurIndex(clampIndex(ui_View.getCursorSpeed(), 10))
+        scrollLines.setCurIndex(clampIndex(ui_View.getVerticalScrollLines(), 10))
+        doubleClick.setCurIndex(clampIndex(ui_View.getDoubleClickSpeed(), 10))
+        const stage = clampIndex(Number(ui_View.ui_8BH_GetCurrentDPIStage()) - 1, 7)
         const values = ui_View.ui_91H_GetDPISet()
         dpi.valueForIndex = offered(values.length === 8 ? values : ui_View.values.dpiDefaults(sensorType))
         selectStage(stage)
@@ -106,11 +101,11 @@ FunctionPage {
             return
         }
         rate.setCurIndex(ui_View.values.ratePosition(Number(defaults[0])))
-        cursorSpeed.setCurIndex(count(defaults[1], 10))
-        scrollLines.setCurIndex(count(defaults[2], 10))
-        doubleClick.setCurIndex(count(defaults[3], 10))
+        cursorSpeed.setCurIndex(clampIndex(defaults[1], 10))
+        scrollLines.setCurIndex(clampIndex(defaults[2], 10))
+        doubleClick.setCurIndex(clampIndex(defaults[3], 10))
         dpi.valueForIndex = offered(defaults.slice(4, 12))
-        selectStage(count(Number(defaults[12]) - 1, 7))
+        selectStage(clampIndex(Number(defaults[12]) - 1, 7))
         sendDpi()
         colours.setSrc24(defaults.slice(13, 37))
         colours.setColorIds(defaults.slice(37, 45))
