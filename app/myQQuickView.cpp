@@ -1,6 +1,7 @@
 #include "myQQuickView.h"
 
 #include "common/Dialogs.h"
+#include "common/SaveFailure.h"
 #include "common/Paths.h"
 #include "common/WebAddress.h"
 #include "device/Hid_Thread.h"
@@ -321,6 +322,7 @@ QStringList myQQuickView::getGlobalStrings(QString langCode)
 {
     LanguageFiles::GlobalStrings loaded = LanguageFiles::globalStrings(langCode);
     m_messageStrings = loaded.messages;
+    SaveFailure::setTexts(m_messageStrings.value(6), m_messageStrings.value(7));
     // A language file that fails its check turns device I/O off until one passes.
     LinkFlags::ioEnabled = loaded.checksumMatches;
     return loaded.strings;

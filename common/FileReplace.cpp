@@ -3,30 +3,36 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <mutex>
 
-bool FileReplace::copyOver(const QString& source, const QString& target)
+bool FileReplace::write(const QString& target, const QByteArray& content)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "Keeping" << target << "- cannot read" << source << ":" << in.errorString();
+    if (QFileInfo(target).isDir()) {
+        qDebug().noquote() << "Keeping" << target << "- it is a folder";
         return false;
     }
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qDebug().noquote() << "Keeping" << target << "- cannot write it:" << out.errorString();
+    // Unbuffered, so that every write reaches the file system here and its failure is
+    // seen here: a buffered rest flushed while committing fails without stopping the
+    // rename, which would put a cut-off file in the target's place.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qDebug().noquote() << "Keeping" << target << "- cannot write beside it:" << out.errorString();
         return false;
     }
-    char buffer[64 * 1024];
-    for (qint64 n; (n = in.read(buffer, sizeof buffer)) > 0;) {
-        if (out.write(buffer, n) != n)
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 n = out.write(content.constData() + written, content.size() - written);
+        if (n <= 0)
             break;
+        written += n;
     }
-    if (in.error() != QFileDevice::NoError || out.error() != QFileDevice::NoError) {
+    if (written != content.size() || !out.flush() || out.error() != QFileDevice::NoError) {
+        qDebug().noquote() << "Keeping" << target << "- writing the new content failed after" << written
+                           << "of" << content.size() << "bytes:" << out.errorString();
         out.cancelWriting();
-        qDebug().noquote() << "Keeping" << target << "- copying" << source << "failed";
         return false;
     }
     if (!out.commit()) {
@@ -35,6 +41,25 @@ bool FileReplace::copyOver(const QString& source, const QString& target)
     }
     markReplaced(target);
     return true;
+}
+
+bool FileReplace::copyOver(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << "Keeping" << target << "- cannot read" << source << ":" << in.errorString();
+        return false;
+    }
+    if (in.size() > kMaxCopy) {
+        qDebug().noquote() << "Keeping" << target << "-" << source << "is too large";
+        return false;
+    }
+    const QByteArray content = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        qDebug().noquote() << "Keeping" << target << "- reading" << source << "failed:" << in.errorString();
+        return false;
+    }
+    return write(target, content);
 }
 
 void FileReplace::markReplaced(const QString& path)

@@ -16,7 +16,7 @@ void PointerControl::setCursorSpeed(uint cursorSpeed)
 {
     const uint p = std::min(cursorSpeed, kMaxPosition);
     m_profiles.current().setValue(QStringLiteral("sensor/cursorSpeed_T6"), p);
-    m_profiles.current().sync();
+    m_profiles.current().save();
     if (!m_desktop->setMouseSpeed(p == 0 ? 1 : int(2 * p)))
         qDebug("setCursorSpeed Failed");
 }
@@ -25,7 +25,7 @@ void PointerControl::setVerticalScrollLines(uint lines)
 {
     const uint p = std::min(lines, kMaxPosition);
     m_profiles.current().setValue(QStringLiteral("sensor/verticalScrollLines_T6"), p);
-    m_profiles.current().sync();
+    m_profiles.current().save();
     if (!m_desktop->setWheelScrollLines(int(p) + 1))
         qDebug("setVerticalScrollLines Failed");
 }
@@ -34,7 +34,7 @@ void PointerControl::setDoubleClickSpeed(uint speed)
 {
     const uint p = std::min(speed, kMaxPosition);
     m_profiles.current().setValue(QStringLiteral("sensor/doubleClickSpeed_T6"), p);
-    m_profiles.current().sync();
+    m_profiles.current().save();
     if (!m_desktop->setDoubleClickTime(900 - 70 * int(p)))
         qDebug("setDoubleClickSpeed Failed");
 }

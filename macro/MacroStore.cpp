@@ -3,10 +3,12 @@
 #include "MacroName.h"
 #include "common/FileReplace.h"
 #include "common/Paths.h"
+#include "common/SaveFailure.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -19,14 +21,25 @@ QString counterName(int n)
     return QStringLiteral("Macro. ") + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
+// The slot a macro is bound to; -1 (not bound) for anything but a number, which must
+// not bind a damaged file to slot 0.
+int storedIndex(const QSettings& file)
+{
+    bool ok = false;
+    const int index = file.value(QStringLiteral("config/index"), -1).toInt(&ok);
+    return ok ? index : -1;
+}
+
 } // namespace
 
 MacroStore::MacroStore(std::function<uint()> currentDevice) : m_currentDevice(std::move(currentDevice)) {}
 
 bool MacroStore::exists(const QString& name) const
 {
+    // A folder or a file that cannot be read under a macro's name is not a macro.
     const QString file = MacroName::fileOf(name);
-    return !file.isEmpty() && QFile::exists(file);
+    const QFileInfo info(file);
+    return !file.isEmpty() && info.isFile() && info.isReadable();
 }
 
 QString MacroStore::create() const
@@ -37,14 +50,10 @@ QString MacroStore::create() const
         ++n;
     const QString name = counterName(n);
     // Written as text: the keys in this order, which a settings object would sort.
-    QSaveFile file(MacroName::fileOf(name));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!FileReplace::write(MacroName::fileOf(name), "[config]\nindex=-1\ntotal=0\nrepeat=1\ndid=-1\n")) {
+        SaveFailure::report(MacroName::fileOf(name));
         return QString();
-    file.write("[config]\nindex=-1\ntotal=0\nrepeat=1\ndid=-1\n");
-    if (!file.commit())
-        return QString();
-    // A macro of this name deleted a moment ago may still be in the settings cache.
-    FileReplace::markReplaced(MacroName::fileOf(name));
+    }
     return name;
 }
 
@@ -64,14 +73,13 @@ bool MacroStore::save(const QString& name, const QStringList& macros) const
 {
     if (!exists(name))
         return false;
-    QSettings file(MacroName::fileOf(name), QSettings::IniFormat);
+    SettingsFile file(MacroName::fileOf(name));
     file.remove(QStringLiteral("macro"));
     file.setValue(QStringLiteral("config/total"), int(macros.size()));
     for (int i = 0; i < macros.size(); ++i)
         file.setValue(QStringLiteral("macro/") + QString::number(i), macros[i]);
     // On disk before anyone (the re-send of a bound macro) reads it again.
-    file.sync();
-    return true;
+    return file.save();
 }
 
 QStringList MacroStore::load(const QString& name) const
@@ -93,19 +101,19 @@ QVariantList MacroStore::loadConfig(const QString& name) const
     const QSettings file(MacroName::fileOf(name), QSettings::IniFormat);
     const int repeat = file.value(QStringLiteral("config/repeat"), 1).toInt();
     if (file.value(QStringLiteral("config/did"), -1).toLongLong() == qlonglong(m_currentDevice()))
-        return {file.value(QStringLiteral("config/index"), -1).toInt(), repeat};
+        return {storedIndex(file), repeat};
     return {-1, repeat};
 }
 
-void MacroStore::setConfig(const QString& name, const QVariantList& config) const
+bool MacroStore::setConfig(const QString& name, const QVariantList& config) const
 {
     if (!exists(name))
-        return;
-    QSettings file(MacroName::fileOf(name), QSettings::IniFormat);
+        return false;
+    SettingsFile file(MacroName::fileOf(name));
     file.setValue(QStringLiteral("config/index"), config.value(0).toInt());
     file.setValue(QStringLiteral("config/repeat"), config.value(1).toInt());
     file.setValue(QStringLiteral("config/did"), m_currentDevice());
-    file.sync();
+    return file.save();
 }
 
 bool MacroStore::rename(const QString& oldName, const QString& newName) const
@@ -119,9 +127,7 @@ int MacroStore::index(const QString& name) const
 {
     if (!exists(name))
         return -1;
-    return QSettings(MacroName::fileOf(name), QSettings::IniFormat)
-        .value(QStringLiteral("config/index"), -1)
-        .toInt();
+    return storedIndex(QSettings(MacroName::fileOf(name), QSettings::IniFormat));
 }
 
 uint MacroStore::repeat(const QString& name) const

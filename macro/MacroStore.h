@@ -30,7 +30,7 @@ public:
     QStringList load(const QString& name) const;
     // [index, repeat]; [-1, repeat] when bound while another device was current.
     QVariantList loadConfig(const QString& name) const;
-    void setConfig(const QString& name, const QVariantList& config) const;
+    bool setConfig(const QString& name, const QVariantList& config) const;
     bool rename(const QString& oldName, const QString& newName) const;
 
     bool exists(const QString& name) const;

@@ -4,6 +4,7 @@
 #include "MacroStore.h"
 #include "common/Dialogs.h"
 #include "common/FileReplace.h"
+#include "common/SaveFailure.h"
 
 void MacroTransfer::importInto(QWidget* parent, const MacroStore& store, const QString& name)
 {
@@ -14,7 +15,8 @@ void MacroTransfer::importInto(QWidget* parent, const MacroStore& store, const Q
     // An import replaces an existing macro; it never creates one.
     if (source.isEmpty() || !store.exists(name))
         return;
-    FileReplace::copyOver(source, MacroName::fileOf(name));
+    if (!FileReplace::copyOver(source, MacroName::fileOf(name)))
+        SaveFailure::report(MacroName::fileOf(name));
 }
 
 void MacroTransfer::exportFrom(QWidget* parent, const MacroStore& store, const QString& name)
@@ -25,5 +27,6 @@ void MacroTransfer::exportFrom(QWidget* parent, const MacroStore& store, const Q
         parent, Dialogs::viewText("Save File"), Dialogs::desktopFolder(), Dialogs::viewText("Macro(*.mc)"));
     if (target.isEmpty())
         return;
-    FileReplace::copyOver(MacroName::fileOf(name), target);
+    if (!FileReplace::copyOver(MacroName::fileOf(name), target))
+        SaveFailure::report(target);
 }

@@ -2,8 +2,10 @@
 
 #include "common/FileReplace.h"
 #include "common/Paths.h"
+#include "common/SaveFailure.h"
 
 #include <QDir>
+#include <QSettings>
 #include <array>
 
 namespace {
@@ -19,7 +21,8 @@ const std::array<const char*, AppConfig::kEntries> kShipped{
     "0",   "200", "200", "100", "200", "170",   "255", "255",
     "180", "180", "160", "190", "160", "0",     "7",   "file:modules/help/index.html"};
 
-QVariantList entries(const QSettings& settings)
+template <class Settings>
+QVariantList entries(const Settings& settings)
 {
     QVariantList list;
     const int total = settings.value(QStringLiteral("common/total"), 0).toInt();
@@ -28,9 +31,9 @@ QVariantList entries(const QSettings& settings)
     return list;
 }
 
-std::unique_ptr<QSettings> open()
+std::unique_ptr<SettingsFile> open()
 {
-    return std::make_unique<QSettings>(QString::fromLatin1(Paths::kApConfig), QSettings::IniFormat);
+    return std::make_unique<SettingsFile>(QString::fromLatin1(Paths::kApConfig));
 }
 
 } // namespace
@@ -39,15 +42,15 @@ AppConfig::AppConfig() : m_settings(open()) {}
 
 AppConfig::~AppConfig()
 {
-    m_settings->sync();
+    m_settings->save();
 }
 
-void AppConfig::save(const QVariantList& apConfigs)
+bool AppConfig::save(const QVariantList& apConfigs)
 {
     m_settings->setValue(QStringLiteral("common/total"), int(apConfigs.size()));
     for (int i = 0; i < apConfigs.size(); ++i)
         m_settings->setValue(QStringLiteral("common/") + QString::number(i), apConfigs[i]);
-    m_settings->sync();
+    return m_settings->save();
 }
 
 QVariantList AppConfig::load() const
@@ -71,14 +74,16 @@ QVariantList AppConfig::loadDevice() const
     return {m_settings->value(QStringLiteral("T6/colorMaxStage"), 8).toInt()};
 }
 
-void AppConfig::reset()
+bool AppConfig::reset()
 {
-    // Flushed first, so that nothing written back later lands on the new file.
-    m_settings->sync();
+    // Changes not yet written are replaced with the rest.
     const QString file = m_settings->fileName();
-    m_settings.reset();
-    FileReplace::copyOver(QString::fromLatin1(Paths::kApConfigDefault), file);
+    if (!FileReplace::copyOver(QString::fromLatin1(Paths::kApConfigDefault), file)) {
+        SaveFailure::report(file);
+        return false;
+    }
     m_settings = open();
+    return true;
 }
 
 bool AppConfig::isSkinShow()

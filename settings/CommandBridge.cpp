@@ -45,7 +45,7 @@ QStringList storedText(const QVariant& value)
 
 // Writes key unless it holds that text already: every write rewrites and flushes the
 // whole file, which an apply of unchanged settings need not pay for.
-bool setIfChanged(QSettings& settings, const QString& key, const QVariant& value)
+bool setIfChanged(SettingsFile& settings, const QString& key, const QVariant& value)
 {
     if (settings.contains(key) && storedText(settings.value(key)) == storedText(value))
         return false;
@@ -72,12 +72,12 @@ bool CommandBridge::isMouse() const
 void CommandBridge::store(const QString& key, const QVariant& value)
 {
     if (setIfChanged(m_profiles.current(), key, value))
-        m_profiles.current().sync();
+        m_profiles.current().save();
 }
 
 void CommandBridge::storeMatrix(const QString& prefix, const QVariantList& values, int keys)
 {
-    QSettings& profile = m_profiles.current();
+    SettingsFile& profile = m_profiles.current();
     bool changed = false;
     for (int k = 0; k < keys; ++k) {
         QVariantList entry;
@@ -86,7 +86,7 @@ void CommandBridge::storeMatrix(const QString& prefix, const QVariantList& value
         changed = setIfChanged(profile, prefix + QString::number(k), entry) || changed;
     }
     if (changed)
-        profile.sync();
+        profile.save();
 }
 
 // ---- Mouse family and companions ----
@@ -445,5 +445,5 @@ void CommandBridge::syncFW()
         m_profiles.current().setValue(QStringLiteral("userPicture/") + QString::number(index),
                                       numbers(picture));
     }
-    m_profiles.current().sync();
+    m_profiles.current().save();
 }

@@ -114,7 +114,7 @@ LanguageFiles::GlobalStrings LanguageFiles::globalStrings(const QString& code)
     const int N = stringCount(file);
     for (int k = 1; k <= N; ++k)
         result.strings.append(file.value(stringKey(k)).toString());
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kMessages; ++i)
         result.messages.append(file.value(QStringLiteral("msg/") + QString::number(i)).toString());
     result.checksumMatches =
         expectedChecksum(stringLengthSum(file)) == file.value(QStringLiteral("font/cs")).toString();

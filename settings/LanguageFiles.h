@@ -16,10 +16,14 @@ QVariantMap chkLanguages(const QString& folder);
 // " (Trad)" or " (COUNTRY)" unless the country is 0.
 QString displayName(const QString& code);
 
+// The message texts: box titles and texts of the view (0 to 5) and of a failed save
+// (6 title, 7 text before the file).
+inline constexpr int kMessages = 8;
+
 struct GlobalStrings
 {
     QStringList strings;  // font family, then interface strings 1 .. N
-    QStringList messages; // msg/0 .. msg/5
+    QStringList messages; // msg/0 .. msg/kMessages-1
     bool checksumMatches = false;
 };
 // A code that is not six digits, or a missing file, reads as an empty file.

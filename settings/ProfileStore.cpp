@@ -2,12 +2,16 @@
 
 #include "common/FileReplace.h"
 #include "common/Paths.h"
+#include "common/SaveFailure.h"
+
+#include <QFileInfo>
+#include <QSettings>
 
 namespace {
 
-std::unique_ptr<QSettings> open(const QString& file)
+std::unique_ptr<SettingsFile> open(const QString& file)
 {
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return std::make_unique<SettingsFile>(file);
 }
 
 // The elements of a list key; a missing key (or one that is not a list) adds nothing.
@@ -26,13 +30,15 @@ ProfileStore::ProfileStore()
 
 ProfileStore::~ProfileStore()
 {
-    sync();
+    save();
 }
 
-void ProfileStore::sync()
+bool ProfileStore::save()
 {
+    bool saved = true;
     for (const auto& slot : m_slots)
-        slot->sync();
+        saved = slot->save() && saved;
+    return saved;
 }
 
 bool ProfileStore::select(int profile)
@@ -48,12 +54,12 @@ bool ProfileStore::replaceSlot(int slot, const QString& source)
     if (!isSlot(slot))
         return false;
     const QString file = m_slots[slot]->fileName();
-    // Flushed and closed first: a write-back of the old object must not land on the
-    // new file.
-    m_slots[slot]->sync();
-    m_slots[slot].reset();
+    // Changes not yet written are the old profile's; the new file replaces them.
     const bool copied = FileReplace::copyOver(source, file);
-    m_slots[slot] = open(file);
+    if (!copied && QFileInfo(source).isReadable())
+        SaveFailure::report(file);
+    if (copied)
+        m_slots[slot] = open(file);
     return copied;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/FileReplace.h"
 #include "common/Paths.h"
+#include "common/SaveFailure.h"
 
 void ProfileTransfer::saveProfile(QWidget* parent, ProfileStore& profiles, int profile)
 {
@@ -14,8 +15,10 @@ void ProfileTransfer::saveProfile(QWidget* parent, ProfileStore& profiles, int p
     if (target.isEmpty())
         return;
     // What the slot holds, including changes not yet written back.
-    profiles.slot(profile).sync();
-    FileReplace::copyOver(Paths::profile(profile), target);
+    if (!profiles.slot(profile).save())
+        return;
+    if (!FileReplace::copyOver(Paths::profile(profile), target))
+        SaveFailure::report(target);
 }
 
 void ProfileTransfer::loadProfile(QWidget* parent, ProfileStore& profiles, int profile)

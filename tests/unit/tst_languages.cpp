@@ -135,13 +135,13 @@ void tst_Languages::missingStringsAndFiles()
                "[font]\nfamily=X\ntotal=3\n[strings]\n1=one\n3=three\n[msg]\n4=guard\n");
     myQQuickView view;
     QCOMPARE(view.getGlobalStrings(QStringLiteral("031000")), (QStringList{"X", "one", "", "three"}));
-    QCOMPARE(view.messageStrings(), (QStringList{"", "", "", "", "guard", ""}));
+    QCOMPARE(view.messageStrings(), (QStringList{"", "", "", "", "guard", "", "", ""}));
     QCOMPARE(view.getProductLayoutStrings_T6(QStringLiteral("031000")).size(), 16);
 
     LinkFlags::ioEnabled = true;
     QCOMPARE(view.getGlobalStrings(QStringLiteral("099000")), QStringList{QString()});
     QVERIFY(!LinkFlags::ioEnabled); // 7418700 against an empty value
-    QCOMPARE(view.messageStrings(), QStringList(6));
+    QCOMPARE(view.messageStrings(), QStringList(LanguageFiles::kMessages));
     QCOMPARE(view.getProductLayoutStrings_T6(QStringLiteral("099000")), QStringList(16));
     // Not a language code: read as a missing file, whatever the path it names.
     QCOMPARE(view.getGlobalStrings(QStringLiteral("../../setting/apConfig")), QStringList{QString()});
