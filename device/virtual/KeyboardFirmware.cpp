@@ -46,14 +46,15 @@ int KeyboardFirmware::payloadLength(const Block& c) const
     case 0x13: // recovery
     case 0x14: // colour
         return 0;
+    // A block announcing a payload names its length (in bytes, or in 64-byte reports).
     case 0x0D:
-        return 512;
+        return c[3] == 8 ? 512 : -1;
     case 0x0E:
-        return 21;
+        return c[3] == 21 ? 21 : -1;
     case 0x11:
-        return 192;
+        return c[3] == 3 ? 192 : -1;
     case 0x12:
-        return 512;
+        return c[3] == 8 ? 512 : -1;
     default:
         return -1;
     }

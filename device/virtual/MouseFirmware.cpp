@@ -148,14 +148,17 @@ int MouseFirmware::payloadLength(const Block& command) const
     case 0x0B: // current DPI stage
     case 0x0D: // RGB effect
         return 0;
-    case 0x10:
-        return colourTableLength(command[1]);
+    // A block announcing a payload names its length, which must be the command's.
+    case 0x10: {
+        const int length = colourTableLength(command[1]);
+        return length >= 0 && command[2] == length ? length : -1;
+    }
     case 0x11:
-        return 8;
-    case 0x12:
-        return 64;
+        return command[2] == 8 ? 8 : -1;
+    case 0x12: // 64 bytes as 0x40, in 8-byte rows
+        return command[1] == 0x01 && command[2] == 0x40 && command[3] == 0x08 ? 64 : -1;
     case 0x13:
-        return command[1] >= 1 && command[1] <= 12 ? 128 : -1;
+        return command[1] >= 1 && command[1] <= 12 && command[2] == 0x80 ? 128 : -1;
     default:
         return -1;
     }

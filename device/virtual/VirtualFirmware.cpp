@@ -14,8 +14,10 @@ namespace {
 // would go unseen.
 constexpr auto kAckDelay = std::chrono::milliseconds(2);
 constexpr auto kStoreDelay = std::chrono::milliseconds(12);
-// Reports nobody collects pile up in the device only this far; the oldest go first.
+// Reports nobody collects pile up in a handle only this far; the oldest go first.
 constexpr std::size_t kInputDepth = 64;
+// How long the device keeps a ready report that no open handle takes.
+constexpr auto kHoldTime = std::chrono::milliseconds(100);
 
 bool isGetCommand(uchar code)
 {
@@ -55,8 +57,10 @@ void VirtualFirmware::setPresent(bool present)
             return;
         m_present = present;
         ++m_generation;
-        m_commandInput.clear();
-        m_notificationInput.clear();
+        for (auto& held : m_held)
+            held.clear();
+        for (auto& [id, handle] : m_handles)
+            handle.queue.clear();
         m_pending = {};
         callback = m_presenceCallback;
     }
@@ -100,11 +104,26 @@ void VirtualFirmware::latency() const
         QThread::msleep(m_settings.latencyMs);
 }
 
+quint64 VirtualFirmware::openHandle(VirtualPort port)
+{
+    std::lock_guard lock(m_mutex);
+    const quint64 id = m_nextHandle++;
+    m_handles.emplace(id, Handle{port, {}});
+    return id;
+}
+
+void VirtualFirmware::closeHandle(quint64 handle)
+{
+    std::lock_guard lock(m_mutex);
+    m_handles.erase(handle);
+}
+
 int VirtualFirmware::setFeature(quint64 generation, const uchar* data, std::size_t length)
 {
     latency();
     std::unique_lock lock(m_mutex);
-    if (!usable(generation) || length < 9)
+    // The command interface has one feature report: no report ID, 8 bytes.
+    if (!usable(generation) || length != sizeof(FeatureReport) || data[0] != 0)
         return -1;
     Block block;
     std::memcpy(block.data(), data + 1, block.size());
@@ -165,7 +184,7 @@ int VirtualFirmware::getFeature(quint64 generation, uchar* data, std::size_t len
 {
     latency();
     std::lock_guard lock(m_mutex);
-    if (!usable(generation) || length < 1)
+    if (!usable(generation) || length < sizeof(FeatureReport) || data[0] != 0)
         return -1;
     FeatureReport report;
     report.block = m_reply.answer;
@@ -191,10 +210,12 @@ int VirtualFirmware::output(quint64 generation, const uchar* data, std::size_t l
 {
     latency();
     std::lock_guard lock(m_mutex);
-    if (!usable(generation) || length < 1)
+    if (!usable(generation) || length < 1 || data[0] != 0)
         return -1;
-    if (m_pending.length == 0)
-        return int(length); // nobody asked for a payload: dropped
+    // Sent, but not taken: a report of another size than the interface's, or a payload
+    // no block announced.
+    if (length != std::size_t(m_settings.reportLength) + 1 || m_pending.length == 0)
+        return int(length);
     const int carried = std::min<int>(int(length) - 1, m_settings.reportLength);
     const int wanted = m_pending.length - int(m_pending.bytes.size());
     m_pending.bytes.append(reinterpret_cast<const char*>(data + 1), std::min(carried, wanted));
@@ -215,35 +236,53 @@ void VirtualFirmware::acknowledge(Clock::duration delay)
                delay + std::chrono::milliseconds(m_settings.latencyMs));
 }
 
-std::deque<VirtualFirmware::InputReport>& VirtualFirmware::queue(VirtualPort port)
-{
-    return port == VirtualPort::Command ? m_commandInput : m_notificationInput;
-}
-
 void VirtualFirmware::queueInput(VirtualPort port, QByteArray bytes, Clock::duration delay)
 {
     if (m_settings.hang)
         return;
-    auto& q = queue(port);
-    if (q.size() >= kInputDepth)
-        q.pop_front();
-    q.push_back({Clock::now() + delay, std::move(bytes)});
+    auto& held = m_held[std::size_t(port)];
+    // A port's reports leave the device in the order they were sent.
+    auto ready = Clock::now() + delay;
+    if (!held.empty())
+        ready = std::max(ready, held.back().ready);
+    held.push_back({ready, std::move(bytes)});
     m_inputArrived.notify_all();
 }
 
-int VirtualFirmware::input(quint64 generation, VirtualPort port, uchar* data, std::size_t length,
-                           int timeoutMs)
+void VirtualFirmware::deliver(VirtualPort port, Clock::time_point now)
+{
+    auto& held = m_held[std::size_t(port)];
+    // Not asked for in time: the host stopped polling, the report is lost.
+    while (!held.empty() && held.front().ready + kHoldTime <= now)
+        held.pop_front();
+    if (held.empty() || held.front().ready > now)
+        return;
+    for (auto& [id, handle] : m_handles) {
+        if (handle.port != port)
+            continue;
+        if (handle.queue.size() >= kInputDepth)
+            handle.queue.pop_front();
+        handle.queue.push_back(held.front().bytes);
+    }
+    held.pop_front();
+}
+
+int VirtualFirmware::input(quint64 generation, quint64 handle, uchar* data, std::size_t length, int timeoutMs)
 {
     std::unique_lock lock(m_mutex);
     const auto deadline =
         timeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
-    auto& q = queue(port);
     for (;;) {
-        if (!usable(generation))
+        const auto own = m_handles.find(handle);
+        if (!usable(generation) || own == m_handles.end())
             return -1;
         const auto now = Clock::now();
-        if (!q.empty() && q.front().ready <= now) {
-            const QByteArray bytes = q.front().bytes;
+        const VirtualPort port = own->second.port;
+        auto& q = own->second.queue;
+        if (q.empty())
+            deliver(port, now);
+        if (!q.empty()) {
+            const QByteArray bytes = std::move(q.front());
             q.pop_front();
             const std::size_t n = std::min<std::size_t>(length, std::size_t(bytes.size()));
             std::memcpy(data, bytes.constData(), n);
@@ -251,9 +290,11 @@ int VirtualFirmware::input(quint64 generation, VirtualPort port, uchar* data, st
         }
         if (now >= deadline)
             return 0;
+        // This handle is open, so the port's first held report is ready later.
         auto wakeAt = deadline;
-        if (!q.empty())
-            wakeAt = std::min(wakeAt, q.front().ready);
+        const auto& held = m_held[std::size_t(port)];
+        if (!held.empty())
+            wakeAt = std::min(wakeAt, held.front().ready);
         if (wakeAt == Clock::time_point::max())
             m_inputArrived.wait(lock);
         else

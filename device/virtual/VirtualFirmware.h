@@ -3,10 +3,12 @@
 #include "device/Framing.h"
 
 #include <QByteArray>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 
 // Which HID collection of the device a call reaches.
@@ -49,12 +51,22 @@ public:
     void setPresent(bool present);
     void setPresenceCallback(std::function<void()> callback);
 
-    // The HID calls, with hidapi's results (-1 failure).
+    // An open handle on one of the ports. As with hidraw, each has its own queue of
+    // input reports, empty when it opens. A ready report leaves the device when a handle
+    // of its port reads with an empty queue (the host polls the device for it), and goes
+    // to every handle of that port then open; one that nobody asks for within 100 ms is
+    // gone, so a handle opened later never sees it.
+    quint64 openHandle(VirtualPort port);
+    void closeHandle(quint64 handle);
+
+    // The HID calls, with hidapi's results (-1 failure). Reports with a report ID other
+    // than 0, feature reports of another size than 9 bytes and output reports of
+    // another size than the report length fail or are dropped, as on the device.
     int setFeature(quint64 generation, const uchar* data, std::size_t length);
     int getFeature(quint64 generation, uchar* data, std::size_t length);
     int output(quint64 generation, const uchar* data, std::size_t length);
     // timeoutMs < 0 waits without bound.
-    int input(quint64 generation, VirtualPort port, uchar* data, std::size_t length, int timeoutMs);
+    int input(quint64 generation, quint64 handle, uchar* data, std::size_t length, int timeoutMs);
 
     // The two bytes the version read (80H) answers with.
     void setVersion(std::array<uchar, 2> version);
@@ -100,9 +112,10 @@ private:
     void takeBlock(Block block);
     void acknowledge(Clock::duration delay);
     void queueInput(VirtualPort port, QByteArray bytes, Clock::duration delay);
+    // Hands the port's next ready report to its open handles.
+    void deliver(VirtualPort port, Clock::time_point now);
     void latency() const;
     void unplugIfDue(std::unique_lock<std::mutex>& lock);
-    std::deque<InputReport>& queue(VirtualPort port);
 
     Settings m_settings;
     std::array<uchar, 6> m_code{}; // the secrecy code's six characters
@@ -113,7 +126,14 @@ private:
     int m_handshakes = 0;
     Reply m_reply;
     PendingPayload m_pending;
-    std::deque<InputReport> m_commandInput;
-    std::deque<InputReport> m_notificationInput;
+    struct Handle
+    {
+        VirtualPort port;
+        std::deque<QByteArray> queue;
+    };
+    // Per port, the reports not yet handed to a handle.
+    std::array<std::deque<InputReport>, 2> m_held;
+    std::map<quint64, Handle> m_handles;
+    quint64 m_nextHandle = 1;
     std::function<void()> m_presenceCallback;
 };

@@ -46,8 +46,17 @@ class VirtualDevice final : public HidDevice
 {
 public:
     VirtualDevice(VirtualFirmware& firmware, Role role)
-        : m_firmware(firmware), m_role(role), m_generation(firmware.generation())
+        : m_firmware(firmware), m_role(role), m_generation(firmware.generation()),
+          m_handle(role == Role::Other
+                       ? 0
+                       : firmware.openHandle(role == Role::Command ? VirtualPort::Command
+                                                                   : VirtualPort::Notification))
     {}
+    ~VirtualDevice() override
+    {
+        if (m_handle)
+            m_firmware.closeHandle(m_handle);
+    }
 
     int setNonblocking(int nonblock) override
     {
@@ -77,14 +86,14 @@ public:
                 QThread::msleep(milliseconds);
             return 0;
         }
-        const auto port = m_role == Role::Command ? VirtualPort::Command : VirtualPort::Notification;
-        return m_firmware.input(m_generation, port, data, length, milliseconds);
+        return m_firmware.input(m_generation, m_handle, data, length, milliseconds);
     }
 
 private:
     VirtualFirmware& m_firmware;
     Role m_role;
     quint64 m_generation;
+    quint64 m_handle;
     bool m_nonblocking = false;
 };
 

@@ -678,19 +678,11 @@ void tst_Commands::failedBulkReadLeavesTheCallersArray()
     QVERIFY(std::all_of(macro.begin(), macro.end(), [](uchar b) { return b == 0x66; }));
     QVERIFY(v.link->isIdle);
 
-    // Reports that arrived after their read gave up are taken (and traced) before the
-    // next read sends its block, not read as that command's answer.
+    // Reports that arrived after their read gave up never become a later read's answer
+    // (those still queued on the handle are drained, and traced, before the block).
     QTest::qWait(2500);
-    const int before = int(v.trace().size());
     v.link->hid_93H_GetMacroKey(2, macro.data());
-    const QList<TraceLine> lines = v.trace().mid(before);
-    int drained = 0;
-    for (const TraceLine& line : lines) {
-        if (line.call == QLatin1String("set-feature"))
-            break;
-        drained += line.call == QLatin1String("read") ? 1 : 0;
-    }
-    QVERIFY(drained > 0);
+    QVERIFY(std::all_of(macro.begin(), macro.end(), [](uchar b) { return b == 0x66; }));
 }
 
 QTEST_GUILESS_MAIN(tst_Commands)
