@@ -43,7 +43,7 @@ void Hid_Thread::chkDeviceIsEnCode()
     SecrecyCode::store(code); // only a code of six characters is taken
 
     // Seeded with whole seconds: two handshakes in the same second send the same challenge.
-    QRandomGenerator random(quint32(QDateTime::currentSecsSinceEpoch()));
+    QRandomGenerator random{quint32(QDateTime::currentSecsSinceEpoch())};
     uchar challenge[4];
     for (uchar& byte : challenge)
         byte = uchar(random.generate() & 0xFF);

@@ -10,6 +10,7 @@ packages=(
     qml6-module-qttest qml6-module-qtmultimedia gstreamer1.0-plugins-good gstreamer1.0-alsa
     libhidapi-dev libudev-dev libx11-dev libxi-dev libxtst-dev libglib2.0-dev gsettings-desktop-schemas
     xvfb xauth xdotool fonts-liberation fonts-wqy-microhei
+    clang libclang-rt-dev
 )
 
 missing=()
