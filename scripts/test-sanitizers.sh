@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
-cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# The benchmarks are left out: they measure, and measure nothing useful under the sanitizers.
+cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug -DT6_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-sanitizers --parallel "$(nproc)"
 cd build-sanitizers
