@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "FrameProbe.h"
 #include "Program.h"
 #include "Screenshot.h"
@@ -10,6 +11,13 @@
 
 int main(int argc, char* argv[])
 {
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (const auto status = CommandLine::answerEarly(arguments))
+            return *status;
+    }
     // The scene is small and flat: the software renderer shows the first frame about
     // three times sooner than OpenGL (see bench/), and needs no GL driver. The usual Qt
     // variables still choose another backend.
@@ -20,6 +28,8 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
+    if (const auto status = CommandLine::check(app.arguments()))
+        return *status;
     QStringList warnings;
     HidBackend::select(app.arguments(), &warnings);
     for (const QString& warning : warnings)

@@ -1,7 +1,7 @@
 #include "myQQuickView.h"
 
 #include "common/Dialogs.h"
-#include "common/SaveFailure.h"
+#include "common/MessageTexts.h"
 #include "common/Paths.h"
 #include "common/WebAddress.h"
 #include "device/Hid_Thread.h"
@@ -275,9 +275,9 @@ bool myQQuickView::isLocalPicture(const QUrl& address)
 
 QString myQQuickView::getCustomFilePath()
 {
-    const QString path = Dialogs::getOpenFileName(
-        this, tr("Open File"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-        tr("Image Files(*.png)"));
+    const QString path = Dialogs::getOpenFileName(this, tr("Open File"),
+                                                  Dialogs::existingFolder(QStandardPaths::PicturesLocation),
+                                                  tr("Image Files(*.png)"));
     if (path.isEmpty())
         return QString();
     QFile file(path);
@@ -322,7 +322,7 @@ QStringList myQQuickView::getGlobalStrings(QString langCode)
 {
     LanguageFiles::GlobalStrings loaded = LanguageFiles::globalStrings(langCode);
     m_messageStrings = loaded.messages;
-    SaveFailure::setTexts(m_messageStrings.value(6), m_messageStrings.value(7));
+    MessageTexts::set(m_messageStrings);
     // A language file that fails its check turns device I/O off until one passes.
     LinkFlags::ioEnabled = loaded.checksumMatches;
     return loaded.strings;

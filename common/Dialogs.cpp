@@ -1,7 +1,10 @@
 #include "Dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -36,9 +39,9 @@ QString Dialogs::getOpenFileName(QWidget* parent, const QString& caption, const 
 QString Dialogs::getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter)
 {
-    if (s_fileHandler)
-        return s_fileHandler({true, caption, folder, filter});
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    const QString name = s_fileHandler ? s_fileHandler({true, caption, folder, filter})
+                                       : QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    return withFilterExtension(name, filter);
 }
 
 void Dialogs::setFileHandler(FileHandler handler)
@@ -53,5 +56,21 @@ QString Dialogs::viewText(const char* text)
 
 QString Dialogs::desktopFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return existingFolder(QStandardPaths::DesktopLocation);
+}
+
+QString Dialogs::existingFolder(int standardLocation)
+{
+    const QString folder =
+        QStandardPaths::writableLocation(static_cast<QStandardPaths::StandardLocation>(standardLocation));
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+QString Dialogs::withFilterExtension(const QString& name, const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    if (name.isEmpty() || !match.hasMatch() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return name + match.captured(1);
 }

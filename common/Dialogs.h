@@ -28,10 +28,18 @@ void setWarningHandler(WarningHandler handler);
 
 // A text of the view's dialogs, through the translation of the view's context.
 QString viewText(const char* text);
-// Where the file dialogs for profiles and macros start.
+// Where the file dialogs for profiles and macros start: the desktop folder, or the
+// home folder when there is no desktop folder.
 QString desktopFolder();
+// The folder of that kind, or the home folder when it does not exist.
+QString existingFolder(int standardLocation);
 
-// The platform's modal file dialogs; an empty name when the user cancels.
+// name with the extension of filter ("Profile(*.pf)": ".pf") added when it has none,
+// as the save dialogs of other systems do.
+QString withFilterExtension(const QString& name, const QString& filter);
+
+// The platform's modal file dialogs; an empty name when the user cancels. A saved
+// name has the filter's extension.
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter);
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,

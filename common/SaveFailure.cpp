@@ -1,6 +1,7 @@
 #include "SaveFailure.h"
 
 #include "Dialogs.h"
+#include "MessageTexts.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -10,20 +11,9 @@
 
 namespace {
 
-QString s_title = QStringLiteral("Cannot save the settings");
-QString s_text = QStringLiteral("The settings could not be saved to: ");
 bool s_pending = false;
 
 } // namespace
-
-void SaveFailure::setTexts(const QString& title, const QString& text)
-{
-    // A language file from before these texts keeps the built-in ones.
-    if (!title.isEmpty())
-        s_title = title;
-    if (!text.isEmpty())
-        s_text = text;
-}
 
 void SaveFailure::report(const QString& file)
 {
@@ -36,7 +26,8 @@ void SaveFailure::report(const QString& file)
     // Not shown here: the caller may be in the middle of a chain of commands that a
     // modal box would interleave with.
     QTimer::singleShot(0, qApp, [path] {
-        Dialogs::warning(s_title, s_text + path);
+        Dialogs::warning(MessageTexts::text(MessageTexts::SaveFailedTitle),
+                         MessageTexts::text(MessageTexts::SaveFailedText) + path);
         s_pending = false;
     });
 }

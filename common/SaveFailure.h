@@ -9,9 +9,6 @@
 // nothing to it.
 namespace SaveFailure {
 
-// The box's title and the text before the file's path, in the current language.
-void setTexts(const QString& title, const QString& text);
-
 void report(const QString& file);
 
 // Whether a report is waiting for its box or the box is open.

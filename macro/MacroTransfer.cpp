@@ -4,7 +4,11 @@
 #include "MacroStore.h"
 #include "common/Dialogs.h"
 #include "common/FileReplace.h"
+#include "common/MessageTexts.h"
 #include "common/SaveFailure.h"
+
+#include <QDir>
+#include <QSettings>
 
 void MacroTransfer::importInto(QWidget* parent, const MacroStore& store, const QString& name)
 {
@@ -15,6 +19,15 @@ void MacroTransfer::importInto(QWidget* parent, const MacroStore& store, const Q
     // An import replaces an existing macro; it never creates one.
     if (source.isEmpty() || !store.exists(name))
         return;
+    // Only a settings file with a macro's count of actions replaces the macro.
+    const QSettings file(source, QSettings::IniFormat);
+    bool counted = false;
+    file.value(QStringLiteral("config/total")).toString().toInt(&counted);
+    if (file.status() != QSettings::NoError || !counted) {
+        Dialogs::warning(MessageTexts::text(MessageTexts::NotLoadedTitle),
+                         MessageTexts::text(MessageTexts::NotAMacro) + QDir::toNativeSeparators(source));
+        return;
+    }
     if (!FileReplace::copyOver(source, MacroName::fileOf(name)))
         SaveFailure::report(MacroName::fileOf(name));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/MessageTexts.h"
+
 #include <QSettings>
 #include <QStringList>
 #include <QVariantMap>
@@ -16,9 +18,9 @@ QVariantMap chkLanguages(const QString& folder);
 // " (Trad)" or " (COUNTRY)" unless the country is 0.
 QString displayName(const QString& code);
 
-// The message texts: box titles and texts of the view (0 to 5) and of a failed save
-// (6 title, 7 text before the file).
-inline constexpr int kMessages = 8;
+// The message texts: box titles and texts of the view (0 to 5), then those of
+// MessageTexts (6 to 10).
+inline constexpr int kMessages = MessageTexts::kCount;
 
 struct GlobalStrings
 {

@@ -3,8 +3,12 @@
 #include "ProfileStore.h"
 #include "common/Dialogs.h"
 #include "common/FileReplace.h"
+#include "common/MessageTexts.h"
 #include "common/Paths.h"
 #include "common/SaveFailure.h"
+
+#include <QDir>
+#include <QSettings>
 
 void ProfileTransfer::saveProfile(QWidget* parent, ProfileStore& profiles, int profile)
 {
@@ -29,5 +33,17 @@ void ProfileTransfer::loadProfile(QWidget* parent, ProfileStore& profiles, int p
         parent, Dialogs::viewText("Open File"), Dialogs::desktopFolder(), Dialogs::viewText("Profile(*.pf)"));
     if (source.isEmpty())
         return;
+    // Only a settings file holding a profile's own groups replaces the slot: anything
+    // else would leave the user with no profile.
+    const QSettings file(source, QSettings::IniFormat);
+    const QStringList groups = file.childGroups();
+    const bool isProfile =
+        file.status() == QSettings::NoError && groups.contains(QStringLiteral("keydefine_T6")) &&
+        groups.contains(QStringLiteral("sensor")) && groups.contains(QStringLiteral("color_T6"));
+    if (!isProfile) {
+        Dialogs::warning(MessageTexts::text(MessageTexts::NotLoadedTitle),
+                         MessageTexts::text(MessageTexts::NotAProfile) + QDir::toNativeSeparators(source));
+        return;
+    }
     profiles.replaceSlot(profile, source);
 }

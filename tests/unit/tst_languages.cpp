@@ -135,7 +135,8 @@ void tst_Languages::missingStringsAndFiles()
                "[font]\nfamily=X\ntotal=3\n[strings]\n1=one\n3=three\n[msg]\n4=guard\n");
     myQQuickView view;
     QCOMPARE(view.getGlobalStrings(QStringLiteral("031000")), (QStringList{"X", "one", "", "three"}));
-    QCOMPARE(view.messageStrings(), (QStringList{"", "", "", "", "guard", "", "", ""}));
+    QCOMPARE(view.messageStrings(),
+             QStringList({"", "", "", "", "guard"}) + QStringList(LanguageFiles::kMessages - 5));
     QCOMPARE(view.getProductLayoutStrings_T6(QStringLiteral("031000")).size(), 16);
 
     LinkFlags::ioEnabled = true;

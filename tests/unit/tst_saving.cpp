@@ -13,9 +13,11 @@
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,6 +191,9 @@ private slots:
     void failedSaveKeepsTheFile_data();
     void failedSaveKeepsTheFile();
     void macroFilesThatAreNot();
+    void importsTakeOnlyTheirKind_data();
+    void importsTakeOnlyTheirKind();
+    void exportsGetTheirExtension();
 };
 
 void tst_Saving::writerMatchesTheSettingsClass_data()
@@ -393,6 +398,85 @@ void tst_Saving::macroFilesThatAreNot()
     root.write(QStringLiteral("modules/macro/Odd.bin"), "[config]\nindex=abc\ntotal=0\nrepeat=1\ndid=1\n");
     QCOMPARE(store.index(QStringLiteral("Odd")), -1);
     QCOMPARE(store.loadConfig(QStringLiteral("Odd")).value(0).toInt(), -1);
+}
+
+void tst_Saving::importsTakeOnlyTheirKind_data()
+{
+    QTest::addColumn<bool>("profile"); // profile import, else macro import
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("taken");
+
+    QFile shipped(DataRoot::sourceModules() + QStringLiteral("/setting/pD.bin"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray profile = shipped.readAll();
+    profile.replace("stage_T6=2", "stage_T6=3");
+    QByteArray png;
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    const QByteArray text = "Dear user,\nthis is a letter, not a profile.\n";
+    const QByteArray macro = QByteArray(kMacro).replace("65", "67");
+    const std::pair<const char*, bool> kinds[] = {{"profile", true}, {"macro", false}};
+    for (const auto& [kind, isProfile] : kinds) {
+        QTest::addRow("%s import: a profile", kind) << isProfile << profile << isProfile;
+        QTest::addRow("%s import: a macro", kind) << isProfile << macro << !isProfile;
+        QTest::addRow("%s import: an empty file", kind) << isProfile << QByteArray() << false;
+        QTest::addRow("%s import: a PNG", kind) << isProfile << png << false;
+        QTest::addRow("%s import: a text", kind) << isProfile << text << false;
+    }
+}
+
+void tst_Saving::importsTakeOnlyTheirKind()
+{
+    QFETCH(bool, profile);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, taken);
+
+    DataRoot root;
+    root.installShippedData();
+    root.write(QStringLiteral("modules/macro/Macro. 001.bin"), kMacro);
+    root.write(QStringLiteral("chosen"), file);
+    const QString slot =
+        profile ? QStringLiteral("modules/setting/p7.bin") : QStringLiteral("modules/macro/Macro. 001.bin");
+    const QByteArray before = root.read(slot);
+
+    Answers answers(root.path(QStringLiteral("chosen")));
+    if (profile) {
+        ProfileStore profiles;
+        ProfileTransfer::loadProfile(nullptr, profiles, 6);
+    } else {
+        MacroTransfer::importInto(nullptr, MacroStore([] { return 1u; }), QStringLiteral("Macro. 001"));
+    }
+    // Taken byte for byte, or refused with the slot as it was and a box naming the file.
+    QCOMPARE(root.read(slot), taken ? file : before);
+    QCOMPARE(answers.warnings().size(), taken ? 0 : 1);
+    if (!taken)
+        QVERIFY(answers.warnings().first().endsWith(root.path(QStringLiteral("chosen"))));
+}
+
+void tst_Saving::exportsGetTheirExtension()
+{
+    DataRoot root;
+    root.installShippedData();
+    root.write(QStringLiteral("modules/macro/Macro. 001.bin"), kMacro);
+    {
+        Answers answers(root.path(QStringLiteral("mine")));
+        ProfileStore profiles;
+        ProfileTransfer::saveProfile(nullptr, profiles, 2);
+        MacroTransfer::exportFrom(nullptr, MacroStore([] { return 1u; }), QStringLiteral("Macro. 001"));
+    }
+    QCOMPARE(root.read(QStringLiteral("mine.pf")), root.read(QStringLiteral("modules/setting/p3.bin")));
+    QCOMPARE(root.read(QStringLiteral("mine.mc")), kMacro);
+    // A name with an extension of its own keeps it.
+    Answers answers(root.path(QStringLiteral("mine.ini")));
+    ProfileStore profiles;
+    ProfileTransfer::saveProfile(nullptr, profiles, 2);
+    QVERIFY(QFile::exists(root.path(QStringLiteral("mine.ini"))));
+    QVERIFY(!QFile::exists(root.path(QStringLiteral("mine.ini.pf"))));
 }
 
 int main(int argc, char** argv)
