@@ -340,12 +340,13 @@ void tst_Macros::exportAndImport()
     }
     QCOMPARE(v.root.read(secondFile), v.root.read(firstFile)); // binding data included
 
-    // A failed copy keeps the macro.
+    // An import of a file that is not there keeps the macro, and says so.
     const QByteArray before = v.root.read(secondFile);
     {
         FileAnswer answer(v.root.path(QStringLiteral("gone.mc")));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Keeping .* - cannot read"));
+        Answers refused;
         v.view->loadMacroIniFromFile(second);
+        QCOMPARE(refused.warnings.size(), 1);
     }
     QCOMPARE(v.root.read(secondFile), before);
 

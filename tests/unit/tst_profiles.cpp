@@ -258,12 +258,13 @@ void tst_Profiles::exportAndImport()
     QCOMPARE(v.view->profiles().slot(2).value(QStringLiteral("sensor/stage_T6")).toInt(), 7);
     QCOMPARE(v.view->ui_8BH_GetCurrentDPIStage().toInt(), 2);
 
-    // An import whose copy fails keeps the slot's file.
+    // An import of a file that is not there keeps the slot's file, and says so.
     const QByteArray slot2 = v.profileText(2);
     FileAnswers missing(v.root.path(QStringLiteral("gone.pf")));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Keeping .*p3.bin - cannot read"));
+    Answers refused;
     v.view->loadProfile(2);
     QCOMPARE(v.profileText(2), slot2);
+    QCOMPARE(refused.warnings.size(), 1);
 }
 
 void tst_Profiles::cancelledDialogsChangeNothing()
