@@ -14,7 +14,9 @@ void Ui_Controler::setupUi(QWidget* host)
     host->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
     host->setWindowOpacity(1.0);
     host->setAttribute(Qt::WA_TranslucentBackground);
-    host->setStyleSheet(QStringLiteral("background:transparent;"));
+    // The window and the scene only: a rule without a selector would reach every child
+    // dialog too (file dialogs drawn black on black).
+    host->setStyleSheet(QStringLiteral("#%1, QQuickWidget { background: transparent; }").arg(host->objectName()));
 
     m_view = new myQQuickView(host);
     m_view->setObjectName(QStringLiteral("ui_View"));

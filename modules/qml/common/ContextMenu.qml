@@ -22,9 +22,21 @@ Rectangle {
     visible: false
     opacity: 0
 
+    // At least the width the layout gives it, wider (to the left) when an entry would
+    // touch the border.
+    function fitWidth() {
+        let widest = 0
+        for (const entry of entries) {
+            metrics.text = textOf(entry)
+            widest = Math.max(widest, metrics.advanceWidth)
+        }
+        return Math.max(45, Math.ceil(widest) + 12)
+    }
+
     function open(targetIndex, atX, atY) {
         target = targetIndex
-        x = atX
+        width = fitWidth()
+        x = atX - (width - 45)
         y = atY
         fadeOut.stop()
         visible = true
@@ -39,6 +51,12 @@ Rectangle {
     function textOf(entry) {
         const translated = globalSetting_stringList[entry.string]
         return translated ? translated : entry.text
+    }
+
+    TextMetrics {
+        id: metrics
+        font.family: globalSetting_fontFamily
+        font.pixelSize: globalSetting_size
     }
 
     Column {
