@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds t6config, its tests and benchmarks into ./build.
+# Configures and builds into ./build: the given targets, or everything (the program,
+# its tests and benchmarks) when none is given.
+#   bash scripts/build.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+if [ $# -gt 0 ]; then
+    cmake --build build --parallel "$(nproc)" --target "$@"
+else
+    cmake --build build --parallel "$(nproc)"
+fi

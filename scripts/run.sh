@@ -4,5 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# Only the program and what its data needs (skins, sounds, profiles); the tests and
+# benchmarks are built by scripts/test.sh.
+bash scripts/build.sh t6config
 exec ./build/t6config "$@"
