@@ -70,12 +70,13 @@ Run tst_Faults::run(const QString& options, Answers& answers, bool* profilesKept
         int blocks = -1;
         while (clock.elapsed() < kBoundMs && blocks != w.hid->mouse().commandBlocks()) {
             blocks = w.hid->mouse().commandBlocks();
-            QTest::qWaitFor([&] { return w.program->window().hid().isIdle.load(); }, kBoundMs);
+            (void)QTest::qWaitFor([&] { return w.program->window().hid().isIdle.load(); }, kBoundMs);
             QTest::qWait(400);
         }
     };
     if (result.shown) {
-        QTest::qWaitFor([&] { return w.item("menuProf")->isVisible() && w.item("menuUp")->y() == 0; }, 10000);
+        (void)QTest::qWaitFor([&] { return w.item("menuProf")->isVisible() && w.item("menuUp")->y() == 0; },
+                              10000);
         settle();
     }
     result.startMs = clock.elapsed();
