@@ -28,6 +28,7 @@ QMap<QString, QByteArray> profileFiles(const DataRoot& root)
 
 struct Run
 {
+    QMap<QString, QByteArray> before;   // the profile files before the program started
     QMap<QString, QByteArray> profiles; // after the ALL SAVE
     bool shown = false;
     int blocks = 0; // command blocks the mouse took
@@ -53,14 +54,15 @@ private slots:
     void faults();
 
 private:
-    Run run(const QString& options, Answers& answers, bool* profilesKept, bool unplugs = false);
+    Run run(const QString& options, bool unplugs = false);
 };
 
-Run tst_Faults::run(const QString& options, Answers& answers, bool* profilesKept, bool unplugs)
+Run tst_Faults::run(const QString& options, bool unplugs)
 {
     Run result;
     DataRoot root;
     prepareRoot(root);
+    result.before = profileFiles(root);
     Window w(options);
     QElapsedTimer clock;
     clock.start();
@@ -81,7 +83,6 @@ Run tst_Faults::run(const QString& options, Answers& answers, bool* profilesKept
     }
     result.startMs = clock.elapsed();
     if (result.shown && w.program->window().isVisible()) {
-        const QMap<QString, QByteArray> before = profileFiles(root);
         clock.restart();
         w.click(w.item("applyAllButton"));
         settle();
@@ -89,26 +90,19 @@ Run tst_Faults::run(const QString& options, Answers& answers, bool* profilesKept
         // A device pulled out is noticed, re-checked and warned of after the re-check delay.
         if (unplugs)
             QTest::qWait(Widget::kDetectionDelayMs + 500);
-        result.profiles = profileFiles(root);
-        *profilesKept = result.profiles == before;
-    } else {
-        result.profiles = profileFiles(root);
-        *profilesKept = true;
     }
+    result.profiles = profileFiles(root);
     result.blocks = w.hid->mouse().commandBlocks();
     result.memory = w.hid->mouse().memory();
-    Q_UNUSED(answers);
     return result;
 }
 
 void tst_Faults::initTestCase()
 {
     Answers answers;
-    bool kept = false;
-    const Run healthy = run(QString(), answers, &kept);
+    const Run healthy = run(QString());
     QVERIFY(healthy.shown);
     QVERIFY(answers.warnings.isEmpty());
-    Q_UNUSED(kept);
     s_complete = healthy.memory;
     s_saved = healthy.profiles;
     s_healthyBlocks = healthy.blocks;
@@ -147,8 +141,7 @@ void tst_Faults::faults()
     QFETCH(bool, checkFails);
 
     Answers answers;
-    bool profilesKept = false;
-    const Run r = run(options, answers, &profilesKept, options.startsWith(QLatin1String("unplug")));
+    const Run r = run(options, options.startsWith(QLatin1String("unplug")));
 
     QVERIFY2(r.startMs < kBoundMs && r.saveMs < kBoundMs,
              qPrintable(QStringLiteral("start %1 ms, ALL SAVE %2 ms").arg(r.startMs).arg(r.saveMs)));
@@ -157,7 +150,7 @@ void tst_Faults::faults()
     if (r.shown)
         QCOMPARE(r.profiles, s_saved);
     else
-        QVERIFY(profilesKept);
+        QCOMPARE(r.profiles, r.before);
     if (checkFails) {
         QCOMPARE(answers.warnings.size(), 1);
         QCOMPARE(answers.warnings[0].text, QStringLiteral("Can not detect T6 Gaming Mouse !"));
