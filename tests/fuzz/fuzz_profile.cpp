@@ -1,15 +1,20 @@
 // Profile values of any bytes, read by the bridge's getters as the pages read them.
 #include "FuzzInput.h"
+#include "common/Paths.h"
 #include "settings/CommandBridge.h"
 #include "settings/ProfileStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const FuzzInput input;
-    input.write(QStringLiteral("modules/setting/p1.bin"), data, size);
-    ProfileStore profiles;
-    const QStringList messages;
-    CommandBridge bridge(profiles, messages);
+    // One store and bridge for the whole run; only the current slot is read again for
+    // each input, as a profile LOAD does. Reading all ten slots per input spent most of
+    // the run on the nine empty ones.
+    static ProfileStore profiles;
+    static const QStringList messages;
+    static CommandBridge bridge(profiles, messages);
+    input.write(Paths::profile(0), data, size);
+    profiles.slot(0) = SettingsFile(Paths::profile(0));
     (void)bridge.ui_81H_GetReportRate();
     (void)bridge.ui_8BH_GetCurrentDPIStage();
     (void)bridge.ui_91H_GetDPISet();
