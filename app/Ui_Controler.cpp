@@ -5,6 +5,7 @@
 #include "myQQuickView.h"
 
 #include <QQmlContext>
+#include <QQmlEngine>
 
 void Ui_Controler::setupUi(QWidget* host)
 {
@@ -16,8 +17,12 @@ void Ui_Controler::setupUi(QWidget* host)
     host->setAttribute(Qt::WA_TranslucentBackground);
     // The window and the scene only: a rule without a selector would reach every child
     // dialog too (file dialogs drawn black on black).
-    host->setStyleSheet(QStringLiteral("#%1, QQuickWidget { background: transparent; }").arg(host->objectName()));
+    host->setStyleSheet(
+        QStringLiteral("#%1, QQuickWidget { background: transparent; }").arg(host->objectName()));
 
+    // The status line compares the status's state with the type's names.
+    qmlRegisterUncreatableType<DeviceStatus>("T6config", 1, 0, "DeviceStatus",
+                                             QStringLiteral("The view owns the device status."));
     m_view = new myQQuickView(host);
     m_view->setObjectName(QStringLiteral("ui_View"));
     m_view->setSource(QUrl(QStringLiteral("qrc:/modules/qml/main.qml")));

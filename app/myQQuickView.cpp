@@ -48,7 +48,12 @@ myQQuickView::~myQQuickView() = default;
 
 void myQQuickView::setHidThread(Hid_Thread* hid)
 {
+    if (m_hidThread)
+        disconnect(m_hidThread, nullptr, &m_deviceStatus, nullptr);
     m_hidThread = hid;
+    m_deviceStatus.setLink(hid);
+    if (hid)
+        connect(hid, &Hid_Thread::transferFinished, &m_deviceStatus, &DeviceStatus::transferFinished);
     m_bridge.setHid(hid);
     m_macroUpload.setHid(hid);
 }
@@ -325,6 +330,8 @@ QStringList myQQuickView::getGlobalStrings(QString langCode)
     MessageTexts::set(m_messageStrings);
     // A language file that fails its check turns device I/O off until one passes.
     LinkFlags::ioEnabled = loaded.checksumMatches;
+    m_deviceStatus.setIoOff(
+        loaded.checksumMatches ? QString() : QFileInfo(Paths::languageFile(langCode)).absoluteFilePath());
     return loaded.strings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceStatus.h"
 #include "macro/MacroStore.h"
 #include "macro/MacroUpload.h"
 #include "settings/AppConfig.h"
@@ -24,6 +25,8 @@ class myQQuickView : public QQuickWidget
     Q_OBJECT
     // The tables of the sensor and lighting values and their bytes.
     Q_PROPERTY(QObject* values READ values CONSTANT)
+    // What the bottom bar's status line says about the mouse.
+    Q_PROPERTY(QObject* deviceStatus READ deviceStatus CONSTANT)
 
 public:
     explicit myQQuickView(QWidget* parent = nullptr);
@@ -36,6 +39,7 @@ public:
     const QStringList& messageStrings() const { return m_messageStrings; }
     SoundEffects& sounds();
     QObject* values() { return &m_values; }
+    DeviceStatus* deviceStatus() { return &m_deviceStatus; }
     // The desktop the pointer slots change; made on first use unless given here.
     void setPointerSettings(std::unique_ptr<PointerSettings> desktop);
 
@@ -168,5 +172,6 @@ private:
     MacroStore m_macros;
     MacroUpload m_macroUpload;
     MouseValues m_values;
+    DeviceStatus m_deviceStatus;
     std::unique_ptr<PointerControl> m_pointer;
 };

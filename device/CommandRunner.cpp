@@ -1,6 +1,7 @@
 // Hid_Thread: the frame every command runs in.
 
 #include "Hid_Thread.h"
+#include "LinkFlags.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -57,7 +58,10 @@ void Hid_Thread::runSet(std::initializer_list<uchar> block, const uchar* payload
 {
     const uchar code = *block.begin();
     if (!waitIdle()) {
+        // The transfer before this one has not given the link back.
         qDebug("cmd Failed %02X", code);
+        if (!LinkFlags::demo)
+            emit transferFinished(true, TransferResult::NoAnswer);
         return;
     }
     m_feature = {0x00, blockOf(block, true)};
@@ -75,6 +79,8 @@ Hid_Thread::GetResult Hid_Thread::runGet(std::initializer_list<uchar> block,
 {
     if (!waitIdle()) {
         qDebug("%s", busyMessage);
+        if (!LinkFlags::demo)
+            emit transferFinished(false, TransferResult::NoAnswer);
         return GetResult::Busy;
     }
     m_feature = {0x00, blockOf(block, true)};

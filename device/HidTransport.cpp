@@ -117,16 +117,22 @@ int Hid_Thread::entryReportLength(uint did) const
 
 // Gives the link back without closing: a handle opened by a refused transfer stays
 // held until the next open closes it.
-bool Hid_Thread::release(bool result)
+bool Hid_Thread::refuse(bool set, bool opened)
 {
     isIdle = true;
-    return result;
+    if (!LinkFlags::demo)
+        emit transferFinished(set, opened && !LinkFlags::ioEnabled ? TransferResult::IoOff
+                                                                   : TransferResult::NoAnswer);
+    return false;
 }
 
-bool Hid_Thread::finish(bool result)
+bool Hid_Thread::finish(bool set, bool result, bool acknowledged)
 {
     m_cmdHandle.reset();
     isIdle = true;
+    emit transferFinished(set, !result         ? TransferResult::NoAnswer
+                               : !acknowledged ? TransferResult::NotAcknowledged
+                                               : TransferResult::Done);
     return result;
 }
 
@@ -149,18 +155,18 @@ int Hid_Thread::payloadReportLength(uint did, int length) const
 bool Hid_Thread::sendCmd(int length, bool waitAck)
 {
     const uint did = m_current;
-    if (!openDevice(did) || !LinkFlags::ioEnabled || LinkFlags::demo)
-        return release(false);
+    const bool opened = openDevice(did) != nullptr;
+    if (!opened || !LinkFlags::ioEnabled || LinkFlags::demo)
+        return refuse(true, opened);
     if (!sendBlock(did))
-        return finish(false);
-    if (waitAck)
-        this->waitAck();
+        return finish(true, false);
+    bool acknowledged = !waitAck || this->waitAck();
     if (length == 0)
-        return finish(true);
+        return finish(true, true, acknowledged);
 
     const int reportLength = payloadReportLength(did, length);
     if (reportLength == 0)
-        return finish(false);
+        return finish(true, false);
     const int chunk = std::min(length, reportLength);
     std::vector<uchar> report(std::size_t(reportLength) + 1, 0);
     for (int sent = 0; sent < length; sent += chunk) {
@@ -169,12 +175,12 @@ bool Hid_Thread::sendCmd(int length, bool waitAck)
         std::fill(report.begin() + 1 + n, report.begin() + 1 + chunk, 0);
         HidDevice* device = openDevice(did);
         if (!device || device->write(report.data(), report.size()) < 0)
-            return finish(false);
+            return finish(true, false);
         m_pause(8);
     }
     if (waitAck)
-        this->waitAck();
-    return finish(true);
+        acknowledged = this->waitAck() && acknowledged;
+    return finish(true, true, acknowledged);
 }
 
 void Hid_Thread::drainStaleReports(HidDevice& device)
@@ -191,42 +197,43 @@ bool Hid_Thread::readCmd(int length)
     const uint did = m_current;
     HidDevice* opened = openDevice(did);
     if (!opened || !LinkFlags::ioEnabled || LinkFlags::demo)
-        return release(false);
+        return refuse(false, opened);
     const bool encode = LinkFlags::encode;
     drainStaleReports(*opened);
     if (!sendBlock(did))
-        return finish(false);
+        return finish(false, false);
     HidDevice* device = openDevice(did);
     if (!device || device->getFeatureReport(m_answer.bytes(), sizeof(FeatureReport)) < 0)
-        return finish(false);
+        return finish(false, false);
     if (length == 0) {
         if (encode)
             USBDataDecipher(m_answer.block.data(), SecrecyCode::bytes().data());
-        return finish(true);
+        return finish(false, true);
     }
 
     // A read with bulk data leaves the answer block as the device sent it.
     const int reportLength = payloadReportLength(did, length);
     if (reportLength == 0)
-        return finish(false);
+        return finish(false, false);
     const int chunk = std::min(length, reportLength);
     std::vector<uchar> report(std::size_t(reportLength) + 1);
     for (int received = 0; received < length; received += chunk) {
         std::fill(report.begin(), report.end(), 0);
         device = openDevice(did);
         if (!device || device->readTimeout(report.data(), report.size(), kReadTimeoutMs) <= 0)
-            return finish(false);
+            return finish(false, false);
         std::memcpy(m_data.data() + received, report.data(), std::min(chunk, length - received));
     }
-    return finish(true);
+    return finish(false, true);
 }
 
-void Hid_Thread::waitAck()
+bool Hid_Thread::waitAck()
 {
     isAck = false;
     m_pause(64);
     if (isAck)
-        return;
+        return true;
     isAck = true;
     m_pause(64);
+    return false;
 }

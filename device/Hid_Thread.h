@@ -46,6 +46,16 @@ public:
     // waitIdle gives up after this many rounds of 8 ms.
     static constexpr int kIdleRounds = 255;
 
+    // How a transfer ended, as the window tells the user.
+    enum class TransferResult
+    {
+        Done,
+        NotAcknowledged, // sent, but no acknowledgement came within its wait
+        NoAnswer,        // the device could not be opened, refused a report or stayed silent
+        IoOff            // device I/O is turned off; nothing was sent
+    };
+    Q_ENUM(TransferResult)
+
     explicit Hid_Thread(QWidget* owner = nullptr, std::shared_ptr<HidApi> hid = nullptr);
     ~Hid_Thread() override;
 
@@ -64,7 +74,8 @@ public:
     HidDevice* openDevice2(uint did);
     bool sendCmd(int length, bool waitAck);
     bool readCmd(int length);
-    void waitAck();
+    // False when the acknowledgement did not come within the first of its two pauses.
+    bool waitAck();
 
     // Command runner: waits until the link is idle (at most kIdleRounds x 8 ms, with
     // event processing but the user's input held back) and takes it.
@@ -92,6 +103,11 @@ public:
     std::atomic<bool> isIdle{true};
     std::atomic<bool> isListening{false};
     std::atomic<bool> isAck{true};
+
+signals:
+    // Every transfer's end (set: a command that writes to the device), emitted on the
+    // thread that ran it; nothing in demo mode, where no device is expected.
+    void transferFinished(bool set, Hid_Thread::TransferResult result);
 
 public slots:
     uchar hidCS(uchar* cmd) { return ::hidCS(cmd); }
@@ -182,8 +198,12 @@ private:
     const Block& answer() const { return m_answer.block; }
     void copyData(uchar* to, int length) const;
 
-    bool release(bool result);
-    bool finish(bool result);
+    // A transfer refused before anything was sent: the link is given back and the refusal
+    // reported (opened: whether the command interface could be opened).
+    bool refuse(bool set, bool opened);
+    // The end of a transfer that reached the device: closes the handle, gives the link
+    // back and reports the result.
+    bool finish(bool set, bool result, bool acknowledged = true);
     // Opens the interface at entry did's path (or path2) into handle, which is closed
     // first; a failed open forgets the path.
     HidDevice* openInterface(uint did, QString DeviceEntry::*which, std::unique_ptr<HidDevice>& handle,

@@ -105,6 +105,7 @@ Item {
         // The language comes first: the product scene reads its strings.
         globalSetting.initUI()
         main_T6.initUI()
+        menuDown.watchDevice(ui_View.deviceStatus)
     }
 
     function run() {

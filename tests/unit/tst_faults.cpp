@@ -2,12 +2,14 @@
 // through start-up and an ALL SAVE of every setting. Whatever the mouse does, nothing
 // waits without bound, nothing crashes, a failed device check gives exactly one
 // warning, the profile files are not changed by a failed transfer, and the mouse never
-// keeps a payload that was cut off midway.
+// keeps a payload that was cut off midway. The status line says what became of the ALL
+// SAVE.
 #include "Answers.h"
 #include "WindowOnMouse.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -35,6 +37,9 @@ struct Run
     qint64 startMs = 0;
     qint64 saveMs = 0;
     MouseMemory memory{};
+    // The status line once the ALL SAVE's burst is over (Quiet when there was none).
+    DeviceStatus::State status = DeviceStatus::Quiet;
+    QString statusText;
 };
 
 // The memory of a healthy mouse after the same start and ALL SAVE: what a complete
@@ -87,6 +92,9 @@ Run tst_Faults::run(const QString& options, bool unplugs)
         w.click(w.item("applyAllButton"));
         settle();
         result.saveMs = clock.elapsed();
+        QTest::qWait(DeviceStatus::kQuietMs);
+        result.status = w.view()->deviceStatus()->state();
+        result.statusText = w.item("deviceStatusLine")->property("text").toString();
         // A device pulled out is noticed, re-checked and warned of after the re-check delay.
         if (unplugs)
             QTest::qWait(Widget::kDetectionDelayMs + 500);
@@ -103,6 +111,8 @@ void tst_Faults::initTestCase()
     const Run healthy = run(QString());
     QVERIFY(healthy.shown);
     QVERIFY(answers.warnings.isEmpty());
+    QCOMPARE(healthy.status, DeviceStatus::Saved);
+    QCOMPARE(healthy.statusText, QStringLiteral("Saved to the mouse"));
     s_complete = healthy.memory;
     s_saved = healthy.profiles;
     s_healthyBlocks = healthy.blocks;
@@ -114,24 +124,37 @@ void tst_Faults::faults_data()
 {
     QTest::addColumn<QString>("options");
     QTest::addColumn<bool>("checkFails"); // the device check fails: one warning
+    // What the status line says after the ALL SAVE; Quiet where the window is gone by then.
+    QTest::addColumn<DeviceStatus::State>("status");
+    constexpr auto quiet = DeviceStatus::Quiet;
+    constexpr auto unanswered = DeviceStatus::NoAnswer;
+    constexpr auto unacknowledged = DeviceStatus::NotAcknowledged;
 
     // CTest runs the matrix in parts side by side (T6_FAULTS=other, latency or unplug).
     const QByteArray part = qgetenv("T6_FAULTS");
     const auto in = [&](const char* name) { return part.isEmpty() || part == name; };
     if (in("other")) {
-        QTest::newRow("absent") << "absent" << true;
-        QTest::newRow("foreign code") << "code=123456" << true;
-        QTest::newRow("noack") << "noack" << false;
-        QTest::newRow("hang") << "hang" << false;
+        QTest::newRow("absent") << "absent" << true << quiet;
+        QTest::newRow("foreign code") << "code=123456" << true << quiet;
+        QTest::newRow("noack") << "noack" << false << unacknowledged;
+        // Feature reports are answered, input reports (acknowledgements, bulk reads) never.
+        QTest::newRow("hang") << "hang" << false << unacknowledged;
     }
     if (in("latency")) {
-        QTest::newRow("latency=900") << "latency=900" << false;
-        QTest::newRow("latency=1500") << "latency=1500" << false;
+        // A report and a payload each take the latency, so a set with a payload holds the
+        // link past the 2 s the next command waits for it: that command is not sent.
+        QTest::newRow("latency=900") << "latency=900" << false << unanswered;
+        QTest::newRow("latency=1500") << "latency=1500" << false << unanswered;
     }
-    // Pulled out after every block of the start-up and of the ALL SAVE.
+    // Pulled out after every block of the start-up and of the ALL SAVE. After the first
+    // the handshake fails and no window shows; after the last, the last command's
+    // acknowledgement never comes; in between, the ALL SAVE meets a mouse that is gone.
     if (in("unplug")) {
         for (int n = 1; n <= s_healthyBlocks; ++n)
-            QTest::addRow("unplug-after=%d", n) << QStringLiteral("unplug-after=%1").arg(n) << true;
+            QTest::addRow("unplug-after=%d", n) << QStringLiteral("unplug-after=%1").arg(n) << true
+                                                << (n == 1                 ? quiet
+                                                    : n == s_healthyBlocks ? unacknowledged
+                                                                           : unanswered);
     }
 }
 
@@ -139,6 +162,7 @@ void tst_Faults::faults()
 {
     QFETCH(QString, options);
     QFETCH(bool, checkFails);
+    QFETCH(DeviceStatus::State, status);
 
     Answers answers;
     const Run r = run(options, options.startsWith(QLatin1String("unplug")));
@@ -159,6 +183,20 @@ void tst_Faults::faults()
         QVERIFY(answers.warnings.isEmpty());
     }
 
+    QCOMPARE(r.status, status);
+    if (status == DeviceStatus::NotAcknowledged) {
+        const auto counts =
+            QRegularExpression(QStringLiteral("^(\\d+) of (\\d+) commands not acknowledged by the mouse$"))
+                .match(r.statusText);
+        QVERIFY2(counts.hasMatch(), qPrintable(r.statusText));
+        // A mouse that never acknowledges leaves every command of the burst unacknowledged.
+        const int unacknowledged = counts.captured(1).toInt();
+        const int commands = counts.captured(2).toInt();
+        QVERIFY(unacknowledged >= 1 && unacknowledged <= commands);
+        if (options == QLatin1String("noack") || options == QLatin1String("hang"))
+            QCOMPARE(unacknowledged, commands);
+    }
+
     // Each payload is the factory's or the complete new one, never a part.
     const MouseMemory factory = MouseMemory::factory(VirtualOptions::parse(options));
     QVERIFY(r.memory.keyMatrix == factory.keyMatrix || r.memory.keyMatrix == s_complete.keyMatrix);
@@ -167,8 +205,8 @@ void tst_Faults::faults()
             r.memory.stageColours == s_complete.stageColours);
     for (std::size_t m = 0; m < r.memory.macros.size(); ++m)
         QVERIFY(r.memory.macros[m] == factory.macros[m] || r.memory.macros[m] == s_complete.macros[m]);
-    qInfo("start %lld ms, ALL SAVE %lld ms, %d blocks, %lld warnings", r.startMs, r.saveMs, r.blocks,
-          qlonglong(answers.warnings.size()));
+    qInfo("start %lld ms, ALL SAVE %lld ms, %d blocks, %lld warnings, status \"%s\"", r.startMs, r.saveMs,
+          r.blocks, qlonglong(answers.warnings.size()), qPrintable(r.statusText));
 }
 
 QTEST_MAIN(tst_Faults)

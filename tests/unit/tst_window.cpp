@@ -100,26 +100,39 @@ void tst_Window::missingLanguageTurnsDeviceIoOff_data()
 {
     QTest::addColumn<bool>("removeFiles");
     QTest::addColumn<int>("language");
-    QTest::newRow("all language files removed") << true << 2;
-    QTest::newRow("a language beyond the files") << false << 9;
+    QTest::addColumn<bool>("breakChecksum"); // of the English file
+    QTest::newRow("all language files removed") << true << 2 << false;
+    QTest::newRow("a language beyond the files") << false << 9 << false;
+    QTest::newRow("a language file failing its check") << false << 2 << true;
 }
 
 void tst_Window::missingLanguageTurnsDeviceIoOff()
 {
     QFETCH(bool, removeFiles);
     QFETCH(int, language);
+    QFETCH(bool, breakChecksum);
     DataRoot root;
     prepareRoot(root, language);
     if (removeFiles)
         for (const QString& file : QDir(root.path(QStringLiteral("modules/i18n"))).entryList(QDir::Files))
             QVERIFY(QFile::remove(root.path(QStringLiteral("modules/i18n/") + file)));
+    const QString english = QStringLiteral("modules/i18n/lang_031000.ini");
+    if (breakChecksum)
+        root.write(english, root.read(english).replace("\n1=OPTIONS\n", "\n1=OPTION\n"));
     Answers answers;
     Window w;
     QVERIFY(w.start());
     QVERIFY(!LinkFlags::ioEnabled);
-    // The built-in texts stay on screen, and the key page offers the mouse's buttons.
+    // The status line says so and names the file, whose texts are used nonetheless.
+    const QString status = w.item("deviceStatusLine")->property("text").toString();
+    QVERIFY2(status.startsWith(QLatin1String("Device I/O is off: /")) &&
+                 status.endsWith(QLatin1String(".ini failed its check")),
+             qPrintable(status));
+    if (breakChecksum)
+        QVERIFY2(status.contains(root.path(english)), qPrintable(status));
+    // The texts stay on screen, and the key page offers the mouse's buttons.
     QCOMPARE(w.root()->property("globalSetting_stringList").toStringList().value(1),
-             QStringLiteral("OPTIONS"));
+             QLatin1String(breakChecksum ? "OPTION" : "OPTIONS"));
     QCOMPARE(w.item(w.item("pageKeydefine"), "mouseModel")->property("selectableIds").toList().size(), 9);
     // Nothing reaches the mouse.
     const MouseMemory before = w.hid->mouse().memory();

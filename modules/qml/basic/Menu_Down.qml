@@ -1,7 +1,8 @@
 import QtQuick
 import "../common"
 
-// The bottom bar: reset all and save all. The pages connect to the two signals.
+// The bottom bar: reset all and save all, and at its right what the mouse made of them.
+// The pages connect to the two signals.
 Item {
     id: menu
 
@@ -12,6 +13,10 @@ Item {
     height: container.height + 18
 
     function setSkin() {
+    }
+
+    function watchDevice(deviceStatus) {
+        statusLine.watch(deviceStatus)
     }
 
     Image {
@@ -69,6 +74,7 @@ Item {
     }
 
     Text {
+        id: applyLabel
         objectName: "applyAllLabel"
         x: apply.x + apply.width + 5
         anchors.verticalCenter: apply.verticalCenter
@@ -83,5 +89,13 @@ Item {
             hoverEnabled: true
             onClicked: apply.click()
         }
+    }
+
+    StatusLine {
+        id: statusLine
+        objectName: "deviceStatusLine"
+        x: applyLabel.x + applyLabel.width + 30
+        width: container.x + container.width - 24 - x
+        anchors.verticalCenter: apply.verticalCenter
     }
 }
