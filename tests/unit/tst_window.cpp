@@ -13,16 +13,22 @@
 #include "device/hid/HidBackend.h"
 #include "device/virtual/VirtualHid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <sys/stat.h>
 
 namespace {
@@ -76,6 +82,8 @@ private slots:
     void customBackgroundOnlyWhenItIsAPicture();
     void closeButtonShrinksThenEnds();
     void bottomBarLabelsBelongToTheirButtons();
+    void fileDialogIsReadable_data();
+    void fileDialogIsReadable();
     void logoOpensOnlyWebAddresses_data();
     void logoOpensOnlyWebAddresses();
 };
@@ -396,6 +404,110 @@ void tst_Window::bottomBarLabelsBelongToTheirButtons()
     // Hovering a label shows its button hovered.
     QTest::mouseMove(w.view(), w.item("resetAllLabel")->mapToScene(QPointF(3, 3)).toPoint());
     QTRY_VERIFY(w.item("resetAllButton")->property("hot").toBool());
+}
+
+namespace {
+
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+// How well the text of an area stands out, as a reader sees it: the contrast ratio
+// between the area's most common colour (its background) and the colour furthest from
+// it in brightness (the cores of the glyphs). 1 is invisible, 21 black on white.
+double textContrast(const QImage& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            ++counts[area.pixel(x, y) | 0xff000000];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), background = it.key();
+    const double b = luminance(background);
+    double ratio = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = luminance(it.key());
+        ratio = std::max(ratio, (std::max(l, b) + 0.05) / (std::min(l, b) + 0.05));
+    }
+    return ratio;
+}
+
+} // namespace
+
+void tst_Window::fileDialogIsReadable_data()
+{
+    QTest::addColumn<int>("skin");
+    QTest::newRow("skin 1") << 1;
+    QTest::newRow("skin 2") << 2;
+}
+
+// The profile SAVE's real dialog, in each skin: its labels, the typed name and the
+// listed files must be legible (the window's translucent style once drew them black on
+// black). The picture is left in the test's folder for a person to look at.
+void tst_Window::fileDialogIsReadable()
+{
+    QFETCH(int, skin);
+    DataRoot root;
+    prepareRoot(root);
+    root.write(QStringLiteral("modules/setting/apConfig.bin"),
+               root.read(QStringLiteral("modules/setting/apConfig.bin"))
+                   .replace("\n1=1\n", "\n1=" + QByteArray::number(skin) + "\n"));
+    // A home without a desktop folder: the dialog starts there and lists one profile.
+    QTemporaryDir home;
+    QVERIFY(QFile(home.filePath(QStringLiteral("p01.pf"))).open(QIODevice::WriteOnly));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+
+    QImage picture;
+    QList<std::pair<QString, double>> contrasts;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        if (!files || !files->model() || files->model()->rowCount(files->rootIndex()) == 0)
+            return; // the folder is still being read
+        poll.stop();
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("my profile"));
+        QTest::qWait(100);
+        picture = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QList<QWidget*> parts{files};
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                parts << label;
+        parts << dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        for (QWidget* part : parts) {
+            if (!part)
+                continue;
+            const QRect area(part->mapTo(dialog, QPoint(0, 0)), part->size());
+            contrasts.append({part->objectName(), textContrast(picture.copy(area))});
+        }
+        dialog->reject();
+    });
+    poll.start(50);
+    w.view()->saveProfile(0);
+    qputenv("HOME", oldHome);
+    QVERIFY2(!picture.isNull(), "no file dialog was shown");
+    picture.save(QCoreApplication::applicationDirPath() +
+                 QStringLiteral("/file-dialog-skin%1.png").arg(skin));
+    QVERIFY(contrasts.size() >= 3); // the file list, "Look in:" and "File name:" at least
+    for (const auto& [part, ratio] : contrasts)
+        qInfo("%s: contrast %.1f", qPrintable(part), ratio);
+    for (const auto& [part, ratio] : contrasts)
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(part).arg(ratio)));
 }
 
 void tst_Window::logoOpensOnlyWebAddresses_data()
