@@ -1,8 +1,11 @@
 #include "CommandLine.h"
 
 #include "device/virtual/VirtualOptions.h"
+#include "settings/DataRoots.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace {
@@ -29,6 +32,9 @@ struct Parser
             "sensor=0..3, stages=1..8, logoled=0|1, code=XXXXXX, state=FILE, absent, noack, hang, "
             "unplug-after=N, latency=MS."),
         QStringLiteral("OPTIONS")};
+    QCommandLineOption dataDir{
+        QStringLiteral("data-dir"),
+        QStringLiteral("Show the folder of your settings, profiles and macros and end.")};
     QCommandLineOption screenshot{
         QStringLiteral("screenshot"),
         QStringLiteral("Render the window to FILE (PNG) after the start-up and end."),
@@ -50,7 +56,7 @@ struct Parser
             "  T6CONFIG_FIRST_FRAME_PROBE=1     print the time to the first frame and end\n"
             "  T6CONFIG_FRAME_STATS=1           print frame statistics\n"
             "  QT_QUICK_BACKEND, QT_MEDIA_BACKEND  Qt's choice of renderer and media backend"));
-        parser.addOptions({help, version, virtualMouse, screenshot, skin, show});
+        parser.addOptions({help, version, dataDir, virtualMouse, screenshot, skin, show});
     }
 
     // "--virtual-mouse" stands alone as well as with a value.
@@ -83,6 +89,14 @@ std::optional<int> CommandLine::answerEarly(const QStringList& arguments)
     }
     if (p.parser.isSet(p.version)) {
         print(stdout, QStringLiteral("t6config ") + QLatin1String(kVersion) + QLatin1Char('\n'));
+        return 0;
+    }
+    if (p.parser.isSet(p.dataDir)) {
+        const QString program = DataRoots::programFolder(arguments.value(0));
+        const QString user =
+            DataRoots::locate(program, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                .user;
+        print(stdout, QDir(user).absolutePath() + QLatin1Char('\n'));
         return 0;
     }
     return std::nullopt;

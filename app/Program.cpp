@@ -2,10 +2,12 @@
 
 #include "Widget.h"
 #include "common/Dialogs.h"
+#include "common/SaveFailure.h"
 #include "device/LinkFlags.h"
 #include "input/GlobalInputHook.h"
 #include "myQQuickView.h"
 #include "platform/WindowMessages.h"
+#include "settings/DataRoots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,9 +42,9 @@ void buttonToScene(uchar button, bool isDown, int x, int y, void* context)
 
 void Program::enterDataRoot()
 {
-    const QString folder = QCoreApplication::applicationDirPath();
-    if (QDir(folder).exists(QStringLiteral("modules")))
-        QDir::setCurrent(folder);
+    const QString unwritable = DataRoots::enter(DataRoots::locate());
+    if (!unwritable.isEmpty())
+        SaveFailure::report(unwritable);
 }
 
 Program::Program(QApplication& app)

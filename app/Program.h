@@ -12,8 +12,9 @@ class Widget;
 class Program
 {
 public:
-    // Makes the executable's folder the working directory when the program's data
-    // (modules/) stands beside it, so that every relative path finds it.
+    // Finds the data and user folders (DataRoots), seeds the user folder on the first
+    // start of an installed program, and makes the data folder the working directory.
+    // A user folder that cannot be written is reported once.
     static void enterDataRoot();
 
     explicit Program(QApplication& app);

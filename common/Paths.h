@@ -2,22 +2,27 @@
 
 #include <QString>
 
-// Files beside the program, relative to the data root that start-up makes the working
-// directory.
+// Where the program's files are. The read-only data (pictures, sounds, languages, help,
+// factory settings) is relative to the working directory, which start-up makes the
+// data folder; the user's own files (settings, profiles, macros) are below the user
+// folder, which is ./modules beside a portable program and a per-user folder when the
+// program is installed (see DataRoots).
 namespace Paths {
 
-inline constexpr const char* kApConfig = "./modules/setting/apConfig.bin";
 inline constexpr const char* kApConfigDefault = "./modules/setting/apConfigD.bin";
 inline constexpr const char* kDefaultProfile = "./modules/setting/pD.bin";
 inline constexpr const char* kLanguageDir = "./modules/i18n/";
 inline constexpr const char* kImageDir = "./modules/img";
-inline constexpr const char* kMacroDir = "./modules/macro/";
 
+// The folder holding setting/ and macro/ of the user ("./modules" unless set).
+QString userRoot();
+void setUserRoot(const QString& folder);
+
+QString apConfig();
 // Profile slot 0 .. 9 is p1.bin .. p10.bin.
-inline QString profile(int slot)
-{
-    return QStringLiteral("./modules/setting/p%1.bin").arg(slot + 1);
-}
+QString profile(int slot);
+// With a trailing slash.
+QString macroDir();
 
 inline QString languageFile(const QString& code)
 {

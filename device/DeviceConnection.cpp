@@ -37,7 +37,7 @@ void Hid_Thread::chkDeviceIsEnCode()
     const uint did = m_current;
     QString code;
     if (did == 0 || did == 1) {
-        const QSettings config(QString::fromLatin1(Paths::kApConfig), QSettings::IniFormat);
+        const QSettings config(Paths::apConfig(), QSettings::IniFormat);
         code = config.value(QStringLiteral("common/sCode") + QString::number(did), kDefaultCode).toString();
     }
     SecrecyCode::store(code); // only a code of six characters is taken

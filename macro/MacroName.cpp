@@ -37,5 +37,5 @@ QString MacroName::fileOf(const QString& name)
 {
     if (!isSafe(name))
         return {};
-    return QLatin1String(Paths::kMacroDir) + name + QLatin1String(".bin");
+    return Paths::macroDir() + name + QLatin1String(".bin");
 }

@@ -44,7 +44,7 @@ bool MacroStore::exists(const QString& name) const
 
 QString MacroStore::create() const
 {
-    QDir().mkpath(QString::fromLatin1(Paths::kMacroDir));
+    QDir().mkpath(Paths::macroDir());
     int n = 1;
     while (QFile::exists(MacroName::fileOf(counterName(n))))
         ++n;
@@ -64,7 +64,7 @@ bool MacroStore::remove(const QString& name) const
 
 QStringList MacroStore::names() const
 {
-    return QDir(QString::fromLatin1(Paths::kMacroDir))
+    return QDir(Paths::macroDir())
         .entryList({QStringLiteral("*.bin")}, QDir::AllEntries | QDir::NoDotAndDotDot,
                    QDir::Name | QDir::IgnoreCase);
 }

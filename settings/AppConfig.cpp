@@ -33,7 +33,7 @@ QVariantList entries(const Settings& settings)
 
 std::unique_ptr<SettingsFile> open()
 {
-    return std::make_unique<SettingsFile>(QString::fromLatin1(Paths::kApConfig));
+    return std::make_unique<SettingsFile>(Paths::apConfig());
 }
 
 } // namespace
