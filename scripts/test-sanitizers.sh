@@ -13,6 +13,7 @@ cd build-sanitizers
 # Leak reports are off: Qt, fontconfig and GStreamer keep their caches until exit.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The latency rows of the fault matrix check time bounds, not memory, and spend most of
-# a minute asleep; the hang and no-answer rows run the same timeout paths here.
-ctest --output-on-failure --parallel "$(nproc)" --exclude-regex '^tst_faults_latency$'
+# The install test checks files, not memory. The latency rows of the fault matrix check
+# time bounds, not memory, and spend most of a minute asleep; the hang and no-answer rows
+# run the same timeout paths here.
+ctest --output-on-failure --parallel "$(nproc)" --exclude-regex '^(tst_faults_latency|install)$'
