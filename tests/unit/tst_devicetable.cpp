@@ -1,6 +1,7 @@
 #include "device/DeviceTable.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@ private slots:
     void fieldValues();
     void names();
     void countAndMissingGroups();
+    void udevRuleGrantsEveryRecord();
 
 private:
     QList<DeviceInfo> readText(const QByteArray& ini, const QStringList& names = {});
@@ -131,6 +133,32 @@ void tst_DeviceTable::countAndMissingGroups()
 
     // A corrupt count neither hangs nor fills memory.
     QVERIFY(readText("[common]\ntotal=2000000000\n").size() <= 256);
+}
+
+// The installed udev rule opens the hidraw nodes of exactly the table's devices to the
+// user at the seat: a record added to the table without a rule would be "not detected"
+// for every user but root.
+void tst_DeviceTable::udevRuleGrantsEveryRecord()
+{
+    QFile rules(QStringLiteral(T6_SOURCE_DIR "/packaging/70-t6config.rules"));
+    QVERIFY(rules.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpression line(QStringLiteral(
+        R"re(^KERNEL=="hidraw\*", ATTRS\{idVendor\}=="([0-9a-f]{4})", ATTRS\{idProduct\}=="([0-9a-f]{4})", TAG\+="uaccess"$)re"));
+    QSet<QPair<quint16, quint16>> granted;
+    while (!rules.atEnd()) {
+        const QString text = QString::fromUtf8(rules.readLine()).trimmed();
+        if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
+            continue;
+        const auto match = line.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        granted.insert({quint16(match.captured(1).toUShort(nullptr, 16)),
+                        quint16(match.captured(2).toUShort(nullptr, 16))});
+    }
+    QSettings table(QStringLiteral(":/DevInfo.ini"), QSettings::IniFormat);
+    QSet<QPair<quint16, quint16>> records;
+    for (const DeviceInfo& record : DeviceTable::read(table, {}))
+        records.insert({record.vid, record.pid});
+    QCOMPARE(granted, records);
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceTable)
