@@ -29,7 +29,7 @@ struct Parser
         QStringLiteral("virtual-mouse"),
         QStringLiteral(
             "Use the virtual T6 mouse instead of the machine's HID devices. OPTIONS, comma-separated: "
-            "sensor=0..3, stages=1..8, logoled=0|1, code=XXXXXX, state=FILE, absent, noack, hang, "
+            "sensor=0..3, stages=1..8, logoled=0|1, code=XXXXXX, state=FILE, absent, noaccess, noack, hang, "
             "unplug-after=N, latency=MS."),
         QStringLiteral("OPTIONS")};
     QCommandLineOption dataDir{

@@ -71,16 +71,35 @@ void Hid_Thread::chkDeviceIsEnCode()
     reportUndetected();
 }
 
-void Hid_Thread::reportUndetected()
+QString Hid_Thread::deniedPath() const
+{
+    QMutexLocker lock(&m_devicesMutex);
+    return m_deniedPath;
+}
+
+QString Hid_Thread::undetectedText() const
 {
     QString name = QStringLiteral("T6");
+    QString denied;
     {
         QMutexLocker lock(&m_devicesMutex);
         if (m_current < uint(m_devices.size()))
             name = m_devices[m_current].name;
+        denied = m_deniedPath;
     }
-    Dialogs::warning(m_owner ? m_owner->windowTitle() : QString(),
-                     QStringLiteral("Can not detect %1 !").arg(name));
+    // Found but not ours to open: saying "not detected" would send the user looking
+    // for a cable fault.
+    if (!denied.isEmpty())
+        return QStringLiteral("%1 was found at %2, but permission to use it was denied. Install the "
+                              "udev rule 70-t6config.rules (the t6config package installs it), then "
+                              "plug the mouse in again.")
+            .arg(name, denied);
+    return QStringLiteral("Can not detect %1 !").arg(name);
+}
+
+void Hid_Thread::reportUndetected()
+{
+    Dialogs::warning(m_owner ? m_owner->windowTitle() : QString(), undetectedText());
     if (m_owner)
         QMetaObject::invokeMethod(m_owner, "close", Qt::QueuedConnection);
 }

@@ -91,6 +91,14 @@ HidDevice* Hid_Thread::openInterface(uint did, QString DeviceEntry::*which,
     handle = m_hid->open(path.toLatin1());
     if (m_trace)
         handle = m_trace->traceOpen(std::move(handle), channel);
+    const bool denied = !handle && m_hid->accessDenied(path.toLatin1());
+    {
+        QMutexLocker lock(&m_devicesMutex);
+        if (handle)
+            m_deniedPath.clear();
+        else if (denied)
+            m_deniedPath = path;
+    }
     if (!handle) {
         forgetPath(did, path, which);
         return nullptr;

@@ -89,8 +89,14 @@ public:
     void listenDevice(uint did);
     bool listenerRunning() const;
 
-    // The warning "Can not detect %1 !" and the close of the owner window.
+    // The warning "Can not detect %1 !" (or, when the system refused this user the mouse,
+    // what to do about it) and the close of the owner window.
     void reportUndetected();
+    // The warning's text for the current device.
+    QString undetectedText() const;
+    // The interface path the system last refused to open for lack of permission; empty
+    // once an open succeeds.
+    QString deniedPath() const;
 
     QList<DeviceEntry> devices() const;
     uint currentDevice() const { return m_current; }
@@ -222,6 +228,7 @@ private:
     std::shared_ptr<HidTrace> m_trace;
     mutable QMutex m_devicesMutex; // the listener empties path2 from the pool
     QList<DeviceEntry> m_devices;
+    QString m_deniedPath;
     std::atomic<uint> m_current{1};
     std::unique_ptr<HidDevice> m_cmdHandle;
     std::unique_ptr<HidDevice> m_ntfHandle;

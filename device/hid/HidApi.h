@@ -45,4 +45,7 @@ public:
     virtual QList<HidInterfaceInfo> enumerate(quint16 vendorId, quint16 productId) = 0;
     // Null when the path cannot be opened.
     virtual std::unique_ptr<HidDevice> open(const QByteArray& path) = 0;
+    // Whether the system refuses this user the interface at path (its node's permissions),
+    // asked after a failed open to tell "no access" from "not there".
+    virtual bool accessDenied(const QByteArray& path) const = 0;
 };

@@ -1,5 +1,10 @@
 #include "HidapiBackend.h"
 
+#ifndef _WIN32
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 #include <hidapi.h>
 
 namespace {
@@ -65,4 +70,15 @@ std::unique_ptr<HidDevice> HidapiBackend::open(const QByteArray& path)
     if (!handle)
         return nullptr;
     return std::make_unique<HidapiDevice>(handle);
+}
+
+bool HidapiBackend::accessDenied(const QByteArray& path) const
+{
+#ifdef _WIN32
+    Q_UNUSED(path);
+    return false; // Windows gives every user the vendor collections
+#else
+    // hidraw paths are device nodes; the open needs reading and writing.
+    return ::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES;
+#endif
 }

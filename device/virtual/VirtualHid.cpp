@@ -104,6 +104,7 @@ VirtualHid::VirtualHid(const VirtualOptions& options)
 {
     if (options.absent)
         m_mouse->setPresent(false);
+    m_noAccess = options.noAccess;
     const auto notify = [this] {
         std::function<void()> callback;
         {
@@ -156,7 +157,12 @@ std::unique_ptr<HidDevice> VirtualHid::open(const QByteArray& path)
         ++m_openCalls;
     }
     const Collection* c = findCollection(path);
-    if (!c || !firmware(c->mouse).isPresent())
+    if (!c || !firmware(c->mouse).isPresent() || m_noAccess)
         return nullptr;
     return std::make_unique<VirtualDevice>(firmware(c->mouse), c->role);
+}
+
+bool VirtualHid::accessDenied(const QByteArray& path) const
+{
+    return m_noAccess && findCollection(path);
 }

@@ -23,6 +23,7 @@ public:
 
     QList<HidInterfaceInfo> enumerate(quint16 vendorId, quint16 productId) override;
     std::unique_ptr<HidDevice> open(const QByteArray& path) override;
+    bool accessDenied(const QByteArray& path) const override;
 
     MouseFirmware& mouse() { return *m_mouse; }
     KeyboardFirmware& keyboard() { return *m_keyboard; }
@@ -41,4 +42,5 @@ private:
     mutable std::mutex m_mutex;
     std::function<void()> m_devicesChanged;
     int m_openCalls = 0;
+    bool m_noAccess = false;
 };

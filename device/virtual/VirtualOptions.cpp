@@ -45,6 +45,8 @@ VirtualOptions VirtualOptions::parse(const QString& text, QStringList* errors)
             options.stateFile = value;
         } else if (key == QLatin1String("absent"))
             options.absent = true;
+        else if (key == QLatin1String("noaccess"))
+            options.noAccess = true;
         else if (key == QLatin1String("noack"))
             options.noAck = true;
         else if (key == QLatin1String("hang"))

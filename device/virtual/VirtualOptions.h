@@ -13,6 +13,7 @@ struct VirtualOptions
     QString code = QStringLiteral("582017"); // code=XXXXXX: the mouse's secrecy code
     QString stateFile;                       // state=FILE: memory loaded at start, saved after every change
     bool absent = false;                     // absent: not enumerated
+    bool noAccess = false;                   // noaccess: enumerated, but opening is refused (permissions)
     bool noAck = false;                      // noack: never sends the acknowledgement report
     bool hang = false;                       // hang: input reports never arrive
     int unplugAfter = -1;                    // unplug-after=N: pulled out right after its N-th command block

@@ -62,6 +62,7 @@ public:
                 {"m1", 0x04d9, 0xa09f, 0xff01, 0xff01}};
     }
     std::unique_ptr<HidDevice> open(const QByteArray&) override { return std::make_unique<FuzzDevice>(); }
+    bool accessDenied(const QByteArray&) const override { return false; }
 };
 
 QList<DeviceInfo> records()

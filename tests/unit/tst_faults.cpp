@@ -136,6 +136,7 @@ void tst_Faults::faults_data()
     if (in("other")) {
         QTest::newRow("absent") << "absent" << true << quiet;
         QTest::newRow("foreign code") << "code=123456" << true << quiet;
+        QTest::newRow("no permission") << "noaccess" << true << quiet;
         QTest::newRow("noack") << "noack" << false << unacknowledged;
         // Feature reports are answered, input reports (acknowledgements, bulk reads) never.
         QTest::newRow("hang") << "hang" << false << unacknowledged;
@@ -177,7 +178,15 @@ void tst_Faults::faults()
         QCOMPARE(r.profiles, r.before);
     if (checkFails) {
         QCOMPARE(answers.warnings.size(), 1);
-        QCOMPARE(answers.warnings[0].text, QStringLiteral("Can not detect T6 Gaming Mouse !"));
+        // A mouse that is there but may not be opened is not called undetected.
+        if (options == QLatin1String("noaccess"))
+            QCOMPARE(
+                answers.warnings[0].text,
+                QStringLiteral("T6 Gaming Mouse was found at virtual:04d9:a09f:1, but permission to use it "
+                               "was denied. Install the udev rule 70-t6config.rules (the t6config package "
+                               "installs it), then plug the mouse in again."));
+        else
+            QCOMPARE(answers.warnings[0].text, QStringLiteral("Can not detect T6 Gaming Mouse !"));
     } else {
         QVERIFY(r.shown);
         QVERIFY(answers.warnings.isEmpty());
