@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Widget.h"
+#include "WidgetDialogs.h"
 #include "common/Dialogs.h"
 #include "common/SaveFailure.h"
 #include "device/LinkFlags.h"
@@ -48,7 +49,8 @@ void Program::enterDataRoot()
 }
 
 Program::Program(QApplication& app)
-    : m_app(app), m_window(std::make_unique<Widget>()), m_input(std::make_unique<GlobalInputHook>(false))
+    : m_app(app), m_window((WidgetDialogs::install(), std::make_unique<Widget>())),
+      m_input(std::make_unique<GlobalInputHook>(false))
 {
     m_input->setKeyboardCallback(&keyToScene, m_window.get());
     m_input->setMouseCallback(&buttonToScene, m_window.get());

@@ -37,7 +37,7 @@ void Screenshot::prepare() const
         return;
     Dialogs::setWarningHandler([](const Dialogs::Warning& warning) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(warning.title), qPrintable(warning.text));
-        return QMessageBox::Ok;
+        return Dialogs::Ok;
     });
 }
 

@@ -2,25 +2,43 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace {
 
 Dialogs::WarningHandler s_warningHandler;
 Dialogs::FileHandler s_fileHandler;
+Dialogs::WarningHandler s_platformWarnings;
+std::function<QString(QWidget*, const Dialogs::FileRequest&)> s_platformFiles;
 
 } // namespace
 
-QMessageBox::StandardButton Dialogs::warning(const QString& title, const QString& text,
-                                             QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton)
+Dialogs::Button Dialogs::warning(const QString& title, const QString& text, Buttons buttons,
+                                 Button defaultButton)
 {
+    const Warning box{title, text, buttons, defaultButton};
     if (s_warningHandler)
-        return s_warningHandler({title, text, buttons, defaultButton});
-    return QMessageBox::warning(nullptr, title, text, buttons, defaultButton);
+        return s_warningHandler(box);
+    if (s_platformWarnings)
+        return s_platformWarnings(box);
+    std::fprintf(stderr, "%s\n", qPrintable(title.isEmpty() ? text : title + QLatin1String(": ") + text));
+    if (defaultButton != NoButton)
+        return defaultButton;
+    return (buttons & Ok) ? Ok : (buttons & Cancel) ? Cancel : NoButton;
+}
+
+bool Dialogs::showsBoxes()
+{
+    return s_warningHandler || s_platformWarnings;
+}
+
+void Dialogs::setPlatform(WarningHandler warnings, std::function<QString(QWidget*, const FileRequest&)> files)
+{
+    s_platformWarnings = std::move(warnings);
+    s_platformFiles = std::move(files);
 }
 
 void Dialogs::setWarningHandler(WarningHandler handler)
@@ -31,16 +49,19 @@ void Dialogs::setWarningHandler(WarningHandler handler)
 QString Dialogs::getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter)
 {
+    const FileRequest request{false, caption, folder, filter};
     if (s_fileHandler)
-        return s_fileHandler({false, caption, folder, filter});
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+        return s_fileHandler(request);
+    return s_platformFiles ? s_platformFiles(parent, request) : QString();
 }
 
 QString Dialogs::getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter)
 {
-    const QString name = s_fileHandler ? s_fileHandler({true, caption, folder, filter})
-                                       : QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    const FileRequest request{true, caption, folder, filter};
+    const QString name = s_fileHandler     ? s_fileHandler(request)
+                         : s_platformFiles ? s_platformFiles(parent, request)
+                                           : QString();
     return withFilterExtension(name, filter);
 }
 

@@ -1,29 +1,41 @@
 #pragma once
 
-#include <QMessageBox>
 #include <QString>
 #include <functional>
 
-// Every message box and file dialog of the program goes through here, so that tests
-// (and the offscreen screenshot run, where nobody could close a modal box) can answer
-// them without showing anything.
+class QWidget;
+
+// Every message box and file dialog of the program goes through here, so that the
+// libraries need no GUI (the command-line tool links them without one), and tests (and
+// the offscreen screenshot run, where nobody could close a modal box) can answer them
+// without showing anything. The window installs the real boxes and dialogs
+// (WidgetDialogs); without them a warning goes to standard error and is answered with
+// its default button, and a file dialog is cancelled.
 namespace Dialogs {
 
-// QMessageBox::warning without parent.
-QMessageBox::StandardButton warning(const QString& title, const QString& text,
-                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+// The buttons of a warning box, with the values of the widget toolkit's.
+enum Button : int
+{
+    NoButton = 0x00000000,
+    Ok = 0x00000400,
+    Cancel = 0x00400000
+};
+using Buttons = int; // Button values or-ed
+
+// A warning box without parent; the button the user chose.
+Button warning(const QString& title, const QString& text, Buttons buttons = Ok,
+               Button defaultButton = NoButton);
 
 struct Warning
 {
     QString title;
     QString text;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton;
+    Buttons buttons;
+    Button defaultButton;
 };
-using WarningHandler = std::function<QMessageBox::StandardButton(const Warning&)>;
+using WarningHandler = std::function<Button(const Warning&)>;
 
-// Replaces the boxes by handler until it is reset with an empty one.
+// Replaces the boxes by handler until it is reset with an empty one (tests).
 void setWarningHandler(WarningHandler handler);
 
 // A text of the view's dialogs, through the translation of the view's context.
@@ -54,7 +66,13 @@ struct FileRequest
 };
 using FileHandler = std::function<QString(const FileRequest&)>;
 
-// Replaces the file dialogs by handler until it is reset with an empty one.
+// Replaces the file dialogs by handler until it is reset with an empty one (tests).
 void setFileHandler(FileHandler handler);
+
+// Whether warnings reach a person (a platform or a handler is set) rather than stderr.
+bool showsBoxes();
+
+// What shows the boxes and dialogs when no handler above is set: the window's real ones.
+void setPlatform(WarningHandler warnings, std::function<QString(QWidget* parent, const FileRequest&)> files);
 
 } // namespace Dialogs

@@ -11,7 +11,6 @@
 #include <QDebug>
 #include <QRandomGenerator>
 #include <QSettings>
-#include <QWidget>
 #include <QtConcurrent>
 
 namespace {
@@ -99,7 +98,7 @@ QString Hid_Thread::undetectedText() const
 
 void Hid_Thread::reportUndetected()
 {
-    Dialogs::warning(m_owner ? m_owner->windowTitle() : QString(), undetectedText());
+    Dialogs::warning(m_owner ? m_owner->property("windowTitle").toString() : QString(), undetectedText());
     if (m_owner)
         QMetaObject::invokeMethod(m_owner, "close", Qt::QueuedConnection);
 }

@@ -18,7 +18,7 @@ constexpr int kMaxReportLength = 4096;
 
 } // namespace
 
-Hid_Thread::Hid_Thread(QWidget* owner, std::shared_ptr<HidApi> hid)
+Hid_Thread::Hid_Thread(QObject* owner, std::shared_ptr<HidApi> hid)
     : QThread(nullptr), m_owner(owner), m_hid(hid ? std::move(hid) : HidBackend::current()),
       m_trace(HidTrace::fromEnvironment())
 {

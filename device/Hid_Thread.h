@@ -17,7 +17,7 @@
 
 class HidApi;
 class HidDevice;
-class QWidget;
+class QObject;
 
 // The link's entry per device-table record.
 struct DeviceEntry
@@ -56,11 +56,12 @@ public:
     };
     Q_ENUM(TransferResult)
 
-    explicit Hid_Thread(QWidget* owner = nullptr, std::shared_ptr<HidApi> hid = nullptr);
+    explicit Hid_Thread(QObject* owner = nullptr, std::shared_ptr<HidApi> hid = nullptr);
     ~Hid_Thread() override;
 
-    void setOwner(QWidget* owner) { m_owner = owner; }
-    QWidget* owner() const { return m_owner; }
+    // The window whose title the warnings carry and which is closed after one.
+    void setOwner(QObject* owner) { m_owner = owner; }
+    QObject* owner() const { return m_owner; }
     void setTrace(std::shared_ptr<HidTrace> trace);
 
     // Every fixed pause of the protocol goes through this (QThread::msleep by default),
@@ -222,7 +223,7 @@ private:
     int entryReportLength(uint did) const;
     void forgetPath(uint did, const QString& path, QString DeviceEntry::*which);
 
-    QWidget* m_owner = nullptr;
+    QObject* m_owner = nullptr;
     Pause m_pause;
     std::shared_ptr<HidApi> m_hid;
     std::shared_ptr<HidTrace> m_trace;

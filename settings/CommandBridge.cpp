@@ -250,8 +250,7 @@ bool CommandBridge::getMsgAns_FoolProofing()
 {
     const QString title = QStringLiteral("%1").arg(m_messageStrings.value(4));
     const QString text = QStringLiteral("%1").arg(m_messageStrings.value(5));
-    return Dialogs::warning(title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
-           QMessageBox::Ok;
+    return Dialogs::warning(title, text, Dialogs::Ok | Dialogs::Cancel, Dialogs::Cancel) == Dialogs::Ok;
 }
 
 void CommandBridge::setScrollPinSwap(bool isSwap)

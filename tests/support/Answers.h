@@ -7,7 +7,7 @@
 // Answers every warning box with its default (or Ok) and keeps what it was asked.
 struct Answers
 {
-    Answers(QMessageBox::StandardButton answer = QMessageBox::Ok)
+    Answers(Dialogs::Button answer = Dialogs::Ok)
     {
         Dialogs::setWarningHandler([this, answer](const Dialogs::Warning& w) {
             warnings.append(w);

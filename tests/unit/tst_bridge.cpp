@@ -194,13 +194,13 @@ void tst_Bridge::leftButtonGuard()
         QCOMPARE(none.warnings[0].title, QString());
     }
     v.js(QStringLiteral("ui_View.getGlobalStrings('031000')"));
-    Answers ok(QMessageBox::Ok);
+    Answers ok(Dialogs::Ok);
     QVERIFY(v.js(QStringLiteral("ui_View.getMsgAns_FoolProofing()")).toBool());
     QCOMPARE(ok.warnings[0].title, QStringLiteral("LEFT BUTTON"));
     QVERIFY(ok.warnings[0].text.startsWith(QStringLiteral("This is the last button")));
-    QCOMPARE(ok.warnings[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
-    QCOMPARE(ok.warnings[0].defaultButton, QMessageBox::Cancel);
-    Answers cancel(QMessageBox::Cancel);
+    QCOMPARE(ok.warnings[0].buttons, Dialogs::Ok | Dialogs::Cancel);
+    QCOMPARE(ok.warnings[0].defaultButton, Dialogs::Cancel);
+    Answers cancel(Dialogs::Cancel);
     QVERIFY(!v.js(QStringLiteral("ui_View.getMsgAns_FoolProofing()")).toBool());
 }
 

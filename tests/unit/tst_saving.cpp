@@ -158,7 +158,7 @@ public:
         Dialogs::setFileHandler([file](const Dialogs::FileRequest&) { return file; });
         Dialogs::setWarningHandler([this](const Dialogs::Warning& warning) {
             m_warnings.append(warning.text);
-            return QMessageBox::Ok;
+            return Dialogs::Ok;
         });
     }
     ~Answers()

@@ -125,7 +125,7 @@ void tst_Startup::demoModeShowsTheWindowThenTheWarning()
     Dialogs::setWarningHandler([&](const Dialogs::Warning& w) {
         visibleAtWarning = program.window().isVisible();
         warnings.append(w);
-        return QMessageBox::Ok;
+        return Dialogs::Ok;
     });
     QTest::ignoreMessage(QtDebugMsg, "Device Error");
     QVERIFY(program.start());
