@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and uses it as a user would: the first
 # start seeds the user's folder, later starts and a re-install keep what the user has,
-# nothing is written under the prefix, and the desktop files pass their validators.
+# t6ctl works from the prefix without GUI libraries, nothing is written under the
+# prefix, and the desktop files pass their validators.
 #   install.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -36,6 +37,12 @@ start
 cmake --install "$build" --prefix "$prefix" >/dev/null
 start
 [ "$(sha256sum <"$user/setting/p3.bin")" = "$changed" ] || fail "the user's p3.bin was replaced"
+
+# The command-line tool from the prefix: the same folder, the mouse found, no GUI loaded.
+[ "$("$prefix/bin/t6ctl" data-dir)" = "$user" ] || fail "t6ctl data-dir"
+(cd "$work" && "$prefix/bin/t6ctl" --virtual-mouse status) | grep -q "yes, handshake verified" ||
+    fail "the installed t6ctl did not find the virtual mouse"
+if ldd "$prefix/bin/t6ctl" | grep -qE "libQt6(Gui|Widgets|Quick)"; then fail "t6ctl links GUI libraries"; fi
 
 [ "$(snapshot)" = "$installed" ] || fail "something was written under the prefix"
 

@@ -1,0 +1,309 @@
+#include "Ctl.h"
+
+#include "MouseSession.h"
+#include "common/Dialogs.h"
+#include "device/LinkFlags.h"
+#include "device/hid/HidBackend.h"
+#include "device/virtual/VirtualOptions.h"
+#include "macro/MacroEncoder.h"
+#include "macro/MacroStore.h"
+#include "settings/DataRoots.h"
+#include "settings/MouseValues.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+const QString kHint = QStringLiteral("Try 't6ctl --help' for the commands.");
+
+void out(const QString& text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+void err(const QString& text)
+{
+    std::fputs(qPrintable(QStringLiteral("t6ctl: ") + text + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
+}
+
+int usageError(const QString& problem)
+{
+    err(problem);
+    std::fputs(qPrintable(kHint + QLatin1Char('\n')), stderr);
+    return Ctl::kUsageError;
+}
+
+const char* const kCommands =
+    "Commands:\n"
+    "  status                 the mouse: found, handshake, sensor, DPI stages, rate, LED\n"
+    "  get dpi|stage|rate|effect\n"
+    "                         one setting as the mouse has it\n"
+    "  macro list             the stored macros\n"
+    "  macro encode NAME      a macro's bytes as the mouse takes them (no device)\n"
+    "  data-dir               the folder of your settings, profiles and macros\n";
+
+// The values the mouse holds, as status and get show them.
+struct MouseState
+{
+    int sensorType = 0;
+    int stages = 0;
+    int currentStage = 0; // 1-based
+    int rateHz = 0;
+    QList<int> dpi; // per stage, 0 = off
+    bool logoLed = false;
+    int effect = 0, brightness = 0, speed = 0;
+};
+
+int dpiOfByte(int sensorType, uchar code)
+{
+    for (const QVariant& value : MouseValues::dpiMenu(sensorType))
+        if (MouseValues::dpiByte(sensorType, value.toInt()) == code)
+            return value.toInt();
+    return 0;
+}
+
+bool readState(MouseSession& session, MouseState& state)
+{
+    Hid_Thread& link = session.link();
+    uchar sensor = 0, option1 = 0, option2 = 0, option3 = 0;
+    link.hid_83H_GetFunctionOption(sensor, option1, option2);
+    state.sensorType = sensor;
+    uchar stages = 0;
+    std::array<uchar, 8> codes{};
+    link.hid_91H_GetDPISet(stages, codes.data());
+    state.stages = stages;
+    for (int stage = 0; stage < std::min<int>(stages, 8); ++stage)
+        state.dpi << dpiOfByte(sensor, codes[stage]);
+    uchar stage = 0;
+    link.hid_8BH_GetCurrentDPIStage(stage);
+    state.currentStage = stage + 1;
+    uchar rate = 0;
+    link.hid_81H_GetReportRate(rate);
+    state.rateHz = 125 << (MouseValues::kRateChoices - 1 - MouseValues::ratePosition(rate));
+    state.logoLed = link.hid_87H_GetLEDInstructFunction(0, option1, option2, option3) && option1 == 0;
+    uchar effect = 0, brightness = 0, speed = 0;
+    link.hid_8DH_GetRGBLedEffect(effect, brightness, speed);
+    state.effect = effect;
+    state.brightness = brightness;
+    state.speed = speed;
+    return session.takeAllAnswered();
+}
+
+QJsonArray toJson(const QList<int>& values)
+{
+    QJsonArray array;
+    for (int v : values)
+        array.append(v);
+    return array;
+}
+
+QString joined(const QList<int>& values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << QString::number(v);
+    return parts.join(QLatin1Char(' '));
+}
+
+void print(bool json, const QJsonObject& object, const QList<std::pair<QString, QString>>& lines)
+{
+    if (json) {
+        out(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+        return;
+    }
+    int width = 0;
+    for (const auto& [label, value] : lines)
+        width = std::max(width, int(label.size()));
+    for (const auto& [label, value] : lines)
+        out((label + QLatin1Char(':')).leftJustified(width + 2) + value);
+}
+
+int status(MouseSession& session, bool json)
+{
+    const bool found = session.open();
+    MouseState state;
+    const bool answered = found && readState(session, state);
+    QJsonObject object{{QStringLiteral("found"), found},
+                       {QStringLiteral("verified"), found && LinkFlags::verified.load()},
+                       {QStringLiteral("name"), session.name()}};
+    QList<std::pair<QString, QString>> lines{
+        {QStringLiteral("mouse"), session.name()},
+        {QStringLiteral("found"), found ? QStringLiteral("yes, handshake verified") : QStringLiteral("no")}};
+    if (answered) {
+        object.insert(QStringLiteral("sensorType"), state.sensorType);
+        object.insert(QStringLiteral("stages"), state.stages);
+        object.insert(QStringLiteral("reportRateHz"), state.rateHz);
+        object.insert(QStringLiteral("currentStage"), state.currentStage);
+        object.insert(QStringLiteral("dpi"), toJson(state.dpi));
+        object.insert(QStringLiteral("logoLed"), state.logoLed);
+        lines << std::pair{QStringLiteral("sensor type"), QString::number(state.sensorType)}
+              << std::pair{QStringLiteral("DPI stages"), QString::number(state.stages)}
+              << std::pair{QStringLiteral("report rate"), QStringLiteral("%1 Hz").arg(state.rateHz)}
+              << std::pair{QStringLiteral("current stage"), QString::number(state.currentStage)}
+              << std::pair{QStringLiteral("DPI"), joined(state.dpi)}
+              << std::pair{QStringLiteral("logo LED"),
+                           state.logoLed ? QStringLiteral("works") : QStringLiteral("does not work")};
+    }
+    print(json, object, lines);
+    if (found && !answered)
+        err(QStringLiteral("the mouse does not answer"));
+    return answered ? 0 : Ctl::kDeviceFailure;
+}
+
+int get(MouseSession& session, bool json, const QString& what)
+{
+    static const QStringList kSettings{QStringLiteral("dpi"), QStringLiteral("stage"), QStringLiteral("rate"),
+                                       QStringLiteral("effect")};
+    if (!kSettings.contains(what))
+        return usageError(QStringLiteral("get: unknown setting '%1' (dpi, stage, rate, effect)").arg(what));
+    if (!session.open())
+        return Ctl::kDeviceFailure;
+    MouseState state;
+    if (!readState(session, state)) {
+        err(QStringLiteral("the mouse does not answer"));
+        return Ctl::kDeviceFailure;
+    }
+    QJsonValue value;
+    QString text;
+    if (what == QLatin1String("dpi")) {
+        value = toJson(state.dpi);
+        text = joined(state.dpi);
+    } else if (what == QLatin1String("stage")) {
+        value = state.currentStage;
+        text = QString::number(state.currentStage);
+    } else if (what == QLatin1String("rate")) {
+        value = state.rateHz;
+        text = QString::number(state.rateHz);
+    } else {
+        value = QJsonObject{{QStringLiteral("effect"), state.effect},
+                            {QStringLiteral("brightness"), state.brightness},
+                            {QStringLiteral("speed"), state.speed}};
+        text = QStringLiteral("%1 %2 %3").arg(state.effect).arg(state.brightness).arg(state.speed);
+    }
+    if (json)
+        out(QString::fromUtf8(QJsonDocument(QJsonObject{{what, value}}).toJson(QJsonDocument::Compact)));
+    else
+        out(text);
+    return 0;
+}
+
+int macro(bool json, const QStringList& args)
+{
+    const MacroStore store([] { return 1u; });
+    const QString sub = args.value(0);
+    if (sub == QLatin1String("list") && args.size() == 1) {
+        const QStringList names = store.names();
+        if (json)
+            out(QString::fromUtf8(
+                QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact)));
+        else
+            for (const QString& name : names)
+                out(name);
+        return 0;
+    }
+    if (sub == QLatin1String("encode") && args.size() == 2) {
+        if (!store.exists(args[1])) {
+            err(QStringLiteral("macro encode: no macro named '%1'").arg(args[1]));
+            return Ctl::kUsageError;
+        }
+        QStringList hex;
+        for (uchar byte : MacroEncoder::encode(store.load(args[1]), 1))
+            hex << QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
+        if (json)
+            out(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("bytes"), hex.join(QString())}})
+                                      .toJson(QJsonDocument::Compact)));
+        else
+            out(hex.join(QLatin1Char(' ')));
+        return 0;
+    }
+    return usageError(QStringLiteral("macro: expected 'list' or 'encode NAME'"));
+}
+
+} // namespace
+
+int Ctl::run(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Configures the T6 USB gaming mouse from a terminal.\n\n") + QLatin1String(kCommands));
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and end.")};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and end.")};
+    const QCommandLineOption json{QStringLiteral("json"), QStringLiteral("Print results as JSON.")};
+    const QCommandLineOption virtualMouse{
+        QStringLiteral("virtual-mouse"),
+        QStringLiteral("Use the virtual T6 mouse (options as for t6config --help)."),
+        QStringLiteral("OPTIONS")};
+    parser.addOptions({help, version, json, virtualMouse});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see Commands)."));
+    QStringList args = arguments;
+    for (QString& argument : args)
+        if (argument == QLatin1String("--virtual-mouse"))
+            argument += QLatin1Char('=');
+    if (!parser.parse(args))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        out(parser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("t6ctl")).trimmed());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out(QStringLiteral("t6ctl " T6CONFIG_VERSION));
+        return 0;
+    }
+    for (const QString& value : parser.values(virtualMouse)) {
+        QStringList problems;
+        VirtualOptions::parse(value, &problems);
+        if (!problems.isEmpty())
+            return usageError(QStringLiteral("--virtual-mouse: ") + problems.first());
+    }
+    const QStringList command = parser.positionalArguments();
+    if (command.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+    const QString verb = command.first();
+    const QStringList rest = command.mid(1);
+    const bool asJson = parser.isSet(json);
+
+    const DataRoots::Layout layout = DataRoots::locate();
+    if (verb == QLatin1String("data-dir")) {
+        if (!rest.isEmpty())
+            return usageError(QStringLiteral("data-dir takes no arguments"));
+        out(QDir(layout.user).absolutePath());
+        return 0;
+    }
+    static const QStringList kVerbs{QStringLiteral("status"), QStringLiteral("get"), QStringLiteral("macro")};
+    if (!kVerbs.contains(verb))
+        return usageError(QStringLiteral("unknown command '%1'").arg(verb));
+    const QString unwritable = DataRoots::enter(layout);
+    if (!unwritable.isEmpty())
+        err(QStringLiteral("settings cannot be saved in %1").arg(unwritable));
+    if (verb == QLatin1String("macro"))
+        return macro(asJson, rest);
+
+    // Every warning of the link (not found, permission denied) is one line on stderr.
+    Dialogs::setPlatform(
+        [](const Dialogs::Warning& box) {
+            err(box.text);
+            return box.defaultButton != Dialogs::NoButton ? box.defaultButton : Dialogs::Ok;
+        },
+        nullptr);
+    MouseSession session(HidBackend::select(args));
+    if (verb == QLatin1String("status")) {
+        if (!rest.isEmpty())
+            return usageError(QStringLiteral("status takes no arguments"));
+        return status(session, asJson);
+    }
+    if (rest.size() != 1)
+        return usageError(QStringLiteral("get: expected one setting (dpi, stage, rate, effect)"));
+    return get(session, asJson, rest.first());
+}

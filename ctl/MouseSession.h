@@ -1,0 +1,36 @@
+#pragma once
+
+#include "device/Hid_Thread.h"
+
+#include <QString>
+#include <memory>
+
+class HidApi;
+
+// The mouse as the command-line tool sees it: the device table, the handshake, and the
+// result of every transfer (the link reports each; a get that failed leaves the value
+// it was given, so the result is what tells a real answer from none).
+class MouseSession
+{
+public:
+    explicit MouseSession(std::shared_ptr<HidApi> hid);
+    ~MouseSession();
+
+    // Finds the mouse and runs the handshake. False with the reason in error() (which
+    // the link has also given to Dialogs::warning).
+    bool open();
+    const QString& error() const { return m_error; }
+
+    Hid_Thread& link() { return m_link; }
+    QString name() const;
+    // Whether every transfer since the last call was answered (and acknowledged where
+    // one was awaited); resets the record.
+    bool takeAllAnswered();
+    int transfers() const { return m_transfers; }
+
+private:
+    Hid_Thread m_link;
+    QString m_error;
+    bool m_allAnswered = true;
+    int m_transfers = 0;
+};
