@@ -5,6 +5,8 @@
 #include "common/Dialogs.h"
 #include "common/SaveFailure.h"
 #include "device/LinkFlags.h"
+#include "device/LinkLock.h"
+#include "device/hid/HidBackend.h"
 #include "input/GlobalInputHook.h"
 #include "myQQuickView.h"
 #include "platform/WindowMessages.h"
@@ -66,6 +68,11 @@ Program::~Program()
 
 bool Program::start()
 {
+    m_lock = std::make_unique<LinkLock>(*HidBackend::current());
+    if (!m_lock->held()) {
+        Dialogs::warning(m_window->windowTitle(), m_lock->refusal());
+        return false;
+    }
     m_window->checkDevice();
     if (!LinkFlags::verified)
         return false; // the link has warned and asked the window to close

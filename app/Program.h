@@ -3,6 +3,7 @@
 #include <memory>
 
 class GlobalInputHook;
+class LinkLock;
 class QApplication;
 class Widget;
 
@@ -20,8 +21,9 @@ public:
     explicit Program(QApplication& app);
     ~Program();
 
-    // First device check; when the mouse answered (or demo mode is on) shows the window
-    // and starts the scene. Returns whether the window is shown.
+    // Takes the mouse (refused with a warning while another program has it), runs the
+    // first device check and, when the mouse answered (or demo mode is on), shows the
+    // window and starts the scene. Returns whether the window is shown.
     bool start();
 
     Widget& window() { return *m_window; }
@@ -29,6 +31,8 @@ public:
 
 private:
     QApplication& m_app;
+    // Released last, after the window's transfers have ended.
+    std::unique_ptr<LinkLock> m_lock;
     std::unique_ptr<Widget> m_window;
     std::unique_ptr<GlobalInputHook> m_input;
 };

@@ -3,6 +3,7 @@
 #include "MouseSession.h"
 #include "common/Dialogs.h"
 #include "device/LinkFlags.h"
+#include "device/LinkLock.h"
 #include "device/hid/HidBackend.h"
 #include "device/virtual/VirtualOptions.h"
 #include "macro/MacroEncoder.h"
@@ -297,7 +298,13 @@ int Ctl::run(const QStringList& arguments)
             return box.defaultButton != Dialogs::NoButton ? box.defaultButton : Dialogs::Ok;
         },
         nullptr);
-    MouseSession session(HidBackend::select(args));
+    const std::shared_ptr<HidApi> hid = HidBackend::select(args);
+    const LinkLock lock(*hid);
+    if (!lock.held()) {
+        err(lock.refusal());
+        return Ctl::kDeviceFailure;
+    }
+    MouseSession session(hid);
     if (verb == QLatin1String("status")) {
         if (!rest.isEmpty())
             return usageError(QStringLiteral("status takes no arguments"));

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 #include <cstddef>
 #include <memory>
@@ -48,4 +49,7 @@ public:
     // Whether the system refuses this user the interface at path (its node's permissions),
     // asked after a failed open to tell "no access" from "not there".
     virtual bool accessDenied(const QByteArray& path) const = 0;
+    // The lock file that keeps two programs from talking to these devices at once; empty
+    // when nobody else can reach them (a virtual mouse in one process's memory).
+    virtual QString lockFile() const = 0;
 };

@@ -1,5 +1,8 @@
 #include "HidapiBackend.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #ifndef _WIN32
 #include <cerrno>
 #include <unistd.h>
@@ -81,4 +84,13 @@ bool HidapiBackend::accessDenied(const QByteArray& path) const
     // hidraw paths are device nodes; the open needs reading and writing.
     return ::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES;
 #endif
+}
+
+QString HidapiBackend::lockFile() const
+{
+    // One per user session: the runtime folder is the user's own and emptied at logout.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + QLatin1String("/t6config-mouse.lock");
 }

@@ -13,4 +13,5 @@ public:
     QList<HidInterfaceInfo> enumerate(quint16 vendorId, quint16 productId) override;
     std::unique_ptr<HidDevice> open(const QByteArray& path) override;
     bool accessDenied(const QByteArray& path) const override;
+    QString lockFile() const override;
 };

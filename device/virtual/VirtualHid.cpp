@@ -105,6 +105,7 @@ VirtualHid::VirtualHid(const VirtualOptions& options)
     if (options.absent)
         m_mouse->setPresent(false);
     m_noAccess = options.noAccess;
+    m_stateFile = options.stateFile;
     const auto notify = [this] {
         std::function<void()> callback;
         {
@@ -160,6 +161,11 @@ std::unique_ptr<HidDevice> VirtualHid::open(const QByteArray& path)
     if (!c || !firmware(c->mouse).isPresent() || m_noAccess)
         return nullptr;
     return std::make_unique<VirtualDevice>(firmware(c->mouse), c->role);
+}
+
+QString VirtualHid::lockFile() const
+{
+    return m_stateFile.isEmpty() ? QString() : m_stateFile + QLatin1String(".lock");
 }
 
 bool VirtualHid::accessDenied(const QByteArray& path) const

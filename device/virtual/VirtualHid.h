@@ -24,6 +24,8 @@ public:
     QList<HidInterfaceInfo> enumerate(quint16 vendorId, quint16 productId) override;
     std::unique_ptr<HidDevice> open(const QByteArray& path) override;
     bool accessDenied(const QByteArray& path) const override;
+    // Beside the state file, which other processes' virtual mice may share.
+    QString lockFile() const override;
 
     MouseFirmware& mouse() { return *m_mouse; }
     KeyboardFirmware& keyboard() { return *m_keyboard; }
@@ -43,4 +45,5 @@ private:
     std::function<void()> m_devicesChanged;
     int m_openCalls = 0;
     bool m_noAccess = false;
+    QString m_stateFile;
 };

@@ -63,6 +63,7 @@ public:
     }
     std::unique_ptr<HidDevice> open(const QByteArray&) override { return std::make_unique<FuzzDevice>(); }
     bool accessDenied(const QByteArray&) const override { return false; }
+    QString lockFile() const override { return {}; }
 };
 
 QList<DeviceInfo> records()

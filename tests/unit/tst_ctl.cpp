@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@ private slots:
     void rows();
     void statusAsJson_data();
     void statusAsJson();
+    void aSecondProgramIsRefused();
 };
 
 namespace {
@@ -150,6 +152,27 @@ void tst_Ctl::statusAsJson()
     QCOMPARE(status.value("sensorType").toInt(), sensorType);
     QCOMPARE(status.value("stages").toInt(), stages);
     QCOMPARE(status.value("dpi").toArray().size(), stages);
+}
+
+// Two programs on one mouse would interleave their transfers: while one holds it, the
+// other is refused before it sends anything, and gets it once it is free.
+void tst_Ctl::aSecondProgramIsRefused()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("mouse.state"));
+    const QStringList status{"--virtual-mouse=state=" + state, "status"};
+    {
+        QLockFile other(state + ".lock");
+        QVERIFY(other.tryLock(0));
+        const Run refused = t6ctl(status);
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.err,
+                 QStringLiteral("t6ctl: The mouse is in use by %1 (process %2). Close it, then try again.\n")
+                     .arg(QCoreApplication::applicationName())
+                     .arg(QCoreApplication::applicationPid()));
+        QVERIFY(!refused.touchedDevice);
+    }
+    QCOMPARE(t6ctl(status).status, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Ctl)

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -72,6 +73,7 @@ class tst_Window : public QObject
 
 private slots:
     void languageIsLoadedBeforeTheSceneRuns();
+    void refusedWhileAnotherProgramHasTheMouse();
     void everySkinImageExists();
     void missingLanguageTurnsDeviceIoOff_data();
     void missingLanguageTurnsDeviceIoOff();
@@ -102,6 +104,22 @@ void tst_Window::languageIsLoadedBeforeTheSceneRuns()
     QCOMPARE(stringsWhenShown.value(1), QStringLiteral("选项"));
     QCOMPARE(w.item("globalSetting")->property("_FontFamily").toString(),
              QStringLiteral("WenQuanYi Micro Hei"));
+}
+
+void tst_Window::refusedWhileAnotherProgramHasTheMouse()
+{
+    DataRoot root;
+    prepareRoot(root);
+    const QString state = root.path(QStringLiteral("mouse.state"));
+    QLockFile other(state + QStringLiteral(".lock"));
+    QVERIFY(other.tryLock(0));
+    Answers answers;
+    Window w(QStringLiteral("state=") + state);
+    QVERIFY(!w.start());
+    QCOMPARE(answers.warnings.size(), 1);
+    QVERIFY2(answers.warnings[0].text.startsWith(QLatin1String("The mouse is in use by ")),
+             qPrintable(answers.warnings[0].text));
+    QCOMPARE(w.hid->openCalls(), 0); // nothing was sent
 }
 
 void tst_Window::missingLanguageTurnsDeviceIoOff_data()
