@@ -2,21 +2,28 @@
 
 #include "MouseSession.h"
 #include "common/Dialogs.h"
+#include "common/Paths.h"
 #include "device/LinkFlags.h"
 #include "device/LinkLock.h"
 #include "device/hid/HidBackend.h"
 #include "device/virtual/VirtualOptions.h"
 #include "macro/MacroEncoder.h"
 #include "macro/MacroStore.h"
+#include "settings/CommandBridge.h"
 #include "settings/DataRoots.h"
 #include "settings/MouseValues.h"
+#include "settings/ProfileStore.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QThread>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -44,11 +51,22 @@ int usageError(const QString& problem)
     return Ctl::kUsageError;
 }
 
+const QStringList kSettings{QStringLiteral("dpi"), QStringLiteral("stage"), QStringLiteral("rate"),
+                            QStringLiteral("effect"), QStringLiteral("palette")};
+const QString kComma = QStringLiteral(", ");
+
 const char* const kCommands =
     "Commands:\n"
     "  status                 the mouse: found, handshake, sensor, DPI stages, rate, LED\n"
-    "  get dpi|stage|rate|effect\n"
+    "  get dpi|stage|rate|effect|palette\n"
     "                         one setting as the mouse has it\n"
+    "  set dpi V1 [.. V8]     DPI of stage 1, 2, ... (0: off); stages not given are off\n"
+    "  set stage N            current DPI stage, 1 to the mouse's number of stages\n"
+    "  set rate 125|250|500|1000\n"
+    "  set effect N [B S]     lighting effect 1-10, brightness and speed positions 0-7\n"
+    "  set palette C1 .. C8   the eight lighting colours, RRGGBB each\n"
+    "                         set stores the value in the profile (--profile N, default 1)\n"
+    "                         and sends it to the mouse, as the window does\n"
     "  macro list             the stored macros\n"
     "  macro encode NAME      a macro's bytes as the mouse takes them (no device)\n"
     "  data-dir               the folder of your settings, profiles and macros\n";
@@ -62,8 +80,21 @@ struct MouseState
     int rateHz = 0;
     QList<int> dpi; // per stage, 0 = off
     bool logoLed = false;
-    int effect = 0, brightness = 0, speed = 0;
+    int effect = 0, brightness = 0, speed = 0; // brightness and speed as slider positions
+    QStringList palette;                       // eight RRGGBB
 };
+
+// The slider position whose byte the mouse holds (the position of the nearest byte
+// for one no position gives).
+template <typename ByteOf>
+int positionOf(int byte, ByteOf byteOf)
+{
+    int best = 0;
+    for (int position = 1; position < MouseValues::kSliderPositions; ++position)
+        if (std::abs(byteOf(position) - byte) < std::abs(byteOf(best) - byte))
+            best = position;
+    return best;
+}
 
 int dpiOfByte(int sensorType, uchar code)
 {
@@ -87,16 +118,23 @@ bool readState(MouseSession& session, MouseState& state)
         state.dpi << dpiOfByte(sensor, codes[stage]);
     uchar stage = 0;
     link.hid_8BH_GetCurrentDPIStage(stage);
-    state.currentStage = stage + 1;
+    state.currentStage = stage; // stages count from 1 on the wire
     uchar rate = 0;
     link.hid_81H_GetReportRate(rate);
-    state.rateHz = 125 << (MouseValues::kRateChoices - 1 - MouseValues::ratePosition(rate));
+    state.rateHz = 125 << MouseValues::ratePosition(rate);
     state.logoLed = link.hid_87H_GetLEDInstructFunction(0, option1, option2, option3) && option1 == 0;
     uchar effect = 0, brightness = 0, speed = 0;
     link.hid_8DH_GetRGBLedEffect(effect, brightness, speed);
     state.effect = effect;
-    state.brightness = brightness;
-    state.speed = speed;
+    state.brightness = positionOf(brightness, [](int p) { return MouseValues::brightnessByte(p); });
+    state.speed = positionOf(speed, [effect](int p) { return MouseValues::speedByte(effect, p); });
+    std::array<uchar, 24> colours{};
+    link.hid_90H_GetLED8StageColor(0, colours.data());
+    for (int c = 0; c < 8; ++c)
+        state.palette << QStringLiteral("%1%2%3")
+                             .arg(colours[3 * c], 2, 16, QLatin1Char('0'))
+                             .arg(colours[3 * c + 1], 2, 16, QLatin1Char('0'))
+                             .arg(colours[3 * c + 2], 2, 16, QLatin1Char('0'));
     return session.takeAllAnswered();
 }
 
@@ -163,10 +201,8 @@ int status(MouseSession& session, bool json)
 
 int get(MouseSession& session, bool json, const QString& what)
 {
-    static const QStringList kSettings{QStringLiteral("dpi"), QStringLiteral("stage"), QStringLiteral("rate"),
-                                       QStringLiteral("effect")};
     if (!kSettings.contains(what))
-        return usageError(QStringLiteral("get: unknown setting '%1' (dpi, stage, rate, effect)").arg(what));
+        return usageError(QStringLiteral("get: unknown setting '%1' (%2)").arg(what, kSettings.join(kComma)));
     if (!session.open())
         return Ctl::kDeviceFailure;
     MouseState state;
@@ -185,6 +221,9 @@ int get(MouseSession& session, bool json, const QString& what)
     } else if (what == QLatin1String("rate")) {
         value = state.rateHz;
         text = QString::number(state.rateHz);
+    } else if (what == QLatin1String("palette")) {
+        value = QJsonArray::fromStringList(state.palette);
+        text = state.palette.join(QLatin1Char(' '));
     } else {
         value = QJsonObject{{QStringLiteral("effect"), state.effect},
                             {QStringLiteral("brightness"), state.brightness},
@@ -195,6 +234,110 @@ int get(MouseSession& session, bool json, const QString& what)
         out(QString::fromUtf8(QJsonDocument(QJsonObject{{what, value}}).toJson(QJsonDocument::Compact)));
     else
         out(text);
+    return 0;
+}
+
+// Checks a set command's values against the mouse (its sensor's DPI values, its stages)
+// and sends it through the bridge, which stores it in the profile first. Nothing is
+// stored or sent when a value is refused.
+int set(MouseSession& session, const QStringList& args, int profile)
+{
+    const QString what = args.value(0);
+    const QStringList values = args.mid(1);
+    if (!kSettings.contains(what))
+        return usageError(QStringLiteral("set: unknown setting '%1' (%2)").arg(what, kSettings.join(kComma)));
+    const auto numbers = [&](int low, int high, QList<int>& out) {
+        for (const QString& text : values) {
+            bool ok = false;
+            const int n = text.toInt(&ok);
+            if (!ok || n < low || n > high)
+                return false;
+            out << n;
+        }
+        return true;
+    };
+    QList<int> n;
+    if (what == QLatin1String("rate")) {
+        static const QList<int> kRates{125, 250, 500, 1000};
+        if (values.size() != 1 || !numbers(125, 1000, n) || !kRates.contains(n[0]))
+            return usageError(QStringLiteral("set rate: expected 125, 250, 500 or 1000"));
+    } else if (what == QLatin1String("stage")) {
+        if (values.size() != 1 || !numbers(1, MouseValues::kStages, n))
+            return usageError(QStringLiteral("set stage: expected a stage from 1 to 8"));
+    } else if (what == QLatin1String("dpi")) {
+        if (values.isEmpty() || values.size() > MouseValues::kStages || !numbers(0, 1 << 20, n))
+            return usageError(QStringLiteral("set dpi: expected one to eight DPI values"));
+    } else if (what == QLatin1String("effect")) {
+        if ((values.size() != 1 && values.size() != 3) || !numbers(0, 10, n) || n[0] < 1 ||
+            (n.size() == 3 && (n[1] > 7 || n[2] > 7)))
+            return usageError(QStringLiteral("set effect: expected an effect 1-10, optionally brightness and "
+                                             "speed positions 0-7"));
+    } else {
+        static const QRegularExpression kColour(QStringLiteral("^[0-9a-fA-F]{6}$"));
+        if (values.size() != 8 || !std::all_of(values.begin(), values.end(),
+                                               [](const QString& c) { return kColour.match(c).hasMatch(); }))
+            return usageError(QStringLiteral("set palette: expected eight colours, RRGGBB each"));
+    }
+
+    if (!session.open())
+        return Ctl::kDeviceFailure;
+    MouseState state;
+    if (!readState(session, state)) {
+        err(QStringLiteral("the mouse does not answer"));
+        return Ctl::kDeviceFailure;
+    }
+    if (what == QLatin1String("stage") && n[0] > state.stages)
+        return usageError(QStringLiteral("set stage: the mouse has %1 stages").arg(state.stages));
+    if (what == QLatin1String("dpi")) {
+        const QVariantList menu = MouseValues::dpiMenu(state.sensorType);
+        for (int value : n)
+            if (!menu.contains(value))
+                return usageError(
+                    QStringLiteral("set dpi: %1 is not a DPI value of this mouse's sensor").arg(value));
+        if (n.size() < MouseValues::kStages && !menu.contains(0))
+            return usageError(QStringLiteral("set dpi: this sensor cannot switch stages off; give all %1")
+                                  .arg(MouseValues::kStages));
+    }
+
+    ProfileStore profiles;
+    profiles.select(profile);
+    const QStringList messages;
+    CommandBridge bridge(profiles, messages);
+    bridge.setHid(&session.link());
+    if (what == QLatin1String("rate")) {
+        bridge.ui_01H_SetReportRate(uchar(MouseValues::rateByte(int(std::log2(n[0] / 125)))));
+    } else if (what == QLatin1String("stage")) {
+        bridge.ui_0BH_SetCurrentDPIStage(uchar(n[0]));
+    } else if (what == QLatin1String("dpi")) {
+        QVariantList list;
+        for (int stage = 0; stage < MouseValues::kStages; ++stage)
+            list << n.value(stage, 0);
+        bridge.ui_11H_SetDPISet(uchar(state.stages), MouseValues::dpiBytes(state.sensorType, list), list);
+    } else if (what == QLatin1String("effect")) {
+        const int brightness = n.value(1, 7), speed = n.value(2, 3);
+        const QVariantList bytes = MouseValues::lightingBytes(true, n[0], brightness, speed);
+        bridge.ui_0DH_SetRGBLedEffect(uchar(bytes[0].toInt()), uchar(bytes[1].toInt()),
+                                      uchar(bytes[2].toInt()), {n[0] - 1, brightness, speed});
+    } else {
+        QVariantList src24;
+        for (const QString& colour : values)
+            for (int i = 0; i < 3; ++i)
+                src24 << colour.mid(2 * i, 2).toInt(nullptr, 16);
+        bridge.ui_10H_SetLED8StageColor(0, src24);
+    }
+    // The transfer runs on the pool; the link is idle again once it has ended, which
+    // every bounded wait of the link ensures within seconds.
+    for (int waited = 0; !session.link().isIdle && waited < 30000; waited += 2)
+        QThread::msleep(2);
+    const bool saved = profiles.save();
+    if (!session.takeAllAnswered()) {
+        err(QStringLiteral("the mouse did not take the setting"));
+        return Ctl::kDeviceFailure;
+    }
+    if (!saved) {
+        err(QStringLiteral("the profile could not be saved in %1").arg(Paths::userRoot()));
+        return Ctl::kDeviceFailure;
+    }
     return 0;
 }
 
@@ -246,7 +389,10 @@ int Ctl::run(const QStringList& arguments)
         QStringLiteral("virtual-mouse"),
         QStringLiteral("Use the virtual T6 mouse (options as for t6config --help)."),
         QStringLiteral("OPTIONS")};
-    parser.addOptions({help, version, json, virtualMouse});
+    const QCommandLineOption profileOption{
+        QStringLiteral("profile"), QStringLiteral("The profile set stores into, 1 to 10 (default 1)."),
+        QStringLiteral("N")};
+    parser.addOptions({help, version, json, virtualMouse, profileOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see Commands)."));
     QStringList args = arguments;
     for (QString& argument : args)
@@ -282,7 +428,15 @@ int Ctl::run(const QStringList& arguments)
         out(QDir(layout.user).absolutePath());
         return 0;
     }
-    static const QStringList kVerbs{QStringLiteral("status"), QStringLiteral("get"), QStringLiteral("macro")};
+    static const QStringList kVerbs{QStringLiteral("status"), QStringLiteral("get"), QStringLiteral("set"),
+                                    QStringLiteral("macro")};
+    int profile = 0;
+    if (parser.isSet(profileOption)) {
+        bool ok = false;
+        profile = parser.value(profileOption).toInt(&ok) - 1;
+        if (!ok || !ProfileStore::isSlot(profile))
+            return usageError(QStringLiteral("--profile: expected a profile from 1 to 10"));
+    }
     if (!kVerbs.contains(verb))
         return usageError(QStringLiteral("unknown command '%1'").arg(verb));
     const QString unwritable = DataRoots::enter(layout);
@@ -310,7 +464,9 @@ int Ctl::run(const QStringList& arguments)
             return usageError(QStringLiteral("status takes no arguments"));
         return status(session, asJson);
     }
+    if (verb == QLatin1String("set"))
+        return set(session, rest, profile);
     if (rest.size() != 1)
-        return usageError(QStringLiteral("get: expected one setting (dpi, stage, rate, effect)"));
+        return usageError(QStringLiteral("get: expected one setting (%1)").arg(kSettings.join(kComma)));
     return get(session, asJson, rest.first());
 }

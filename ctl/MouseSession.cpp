@@ -54,5 +54,5 @@ QString MouseSession::name() const
 
 bool MouseSession::takeAllAnswered()
 {
-    return std::exchange(m_allAnswered, true);
+    return m_allAnswered.exchange(true);
 }

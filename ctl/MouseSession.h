@@ -3,6 +3,7 @@
 #include "device/Hid_Thread.h"
 
 #include <QString>
+#include <atomic>
 #include <memory>
 
 class HidApi;
@@ -31,6 +32,7 @@ public:
 private:
     Hid_Thread m_link;
     QString m_error;
-    bool m_allAnswered = true;
-    int m_transfers = 0;
+    // Written by the pool thread that ran a set transfer.
+    std::atomic<bool> m_allAnswered{true};
+    std::atomic<int> m_transfers{0};
 };

@@ -127,20 +127,22 @@ int Hid_Thread::entryReportLength(uint did) const
 // held until the next open closes it.
 bool Hid_Thread::refuse(bool set, bool opened)
 {
-    isIdle = true;
+    // Reported before the link is given back, so that whoever waits for the link to be
+    // idle has the result by then.
     if (!LinkFlags::demo)
         emit transferFinished(set, opened && !LinkFlags::ioEnabled ? TransferResult::IoOff
                                                                    : TransferResult::NoAnswer);
+    isIdle = true;
     return false;
 }
 
 bool Hid_Thread::finish(bool set, bool result, bool acknowledged)
 {
     m_cmdHandle.reset();
-    isIdle = true;
     emit transferFinished(set, !result         ? TransferResult::NoAnswer
                                : !acknowledged ? TransferResult::NotAcknowledged
                                                : TransferResult::Done);
+    isIdle = true;
     return result;
 }
 

@@ -1,10 +1,15 @@
 // t6ctl run as a script runs it, against the virtual mouse: what it prints where, its
-// exit status, and that a usage error touches no device.
+// exit status, what a set leaves in the mouse's memory and the profile, and that a
+// usage error touches no device and changes no file. It runs as a portable copy in a
+// folder of its own, so that its profiles are the test's.
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,14 +18,37 @@ class tst_Ctl : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void rows_data();
     void rows();
     void statusAsJson_data();
     void statusAsJson();
     void aSecondProgramIsRefused();
+    void setReachesTheMouseAndTheProfile_data();
+    void setReachesTheMouseAndTheProfile();
 };
 
 namespace {
+
+QTemporaryDir s_portable;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "name = 01 02 ..." lines of the virtual mouse's state file.
+QMap<QString, QString> mouseMemory(const QString& stateFile)
+{
+    QMap<QString, QString> fields;
+    for (const QByteArray& bytes : fileBytes(stateFile).split('\n')) {
+        const QString line = QString::fromLatin1(bytes);
+        if (line.contains(QLatin1String(" = ")))
+            fields.insert(line.section(QLatin1String(" = "), 0, 0), line.section(QLatin1String(" = "), 1));
+    }
+    return fields;
+}
 
 struct Run
 {
@@ -39,7 +67,7 @@ Run t6ctl(const QStringList& arguments)
     environment.insert(QStringLiteral("T6CONFIG_HID_TRACE"), trace);
     environment.remove(QStringLiteral("T6CONFIG_VIRTUAL_MOUSE")); // only the arguments choose
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(T6_BINARY_DIR "/t6ctl"), arguments);
+    program.start(s_portable.filePath(QStringLiteral("t6ctl")), arguments);
     Run run;
     if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
         return run;
@@ -51,6 +79,21 @@ Run t6ctl(const QStringList& arguments)
 }
 
 } // namespace
+
+void tst_Ctl::initTestCase()
+{
+    QVERIFY(
+        QFile::copy(QStringLiteral(T6_BINARY_DIR "/t6ctl"), s_portable.filePath(QStringLiteral("t6ctl"))));
+    const QString setting = s_portable.filePath(QStringLiteral("modules/setting/"));
+    QVERIFY(QDir().mkpath(setting));
+    QVERIFY(QDir().mkpath(s_portable.filePath(QStringLiteral("modules/macro"))));
+    const QString shipped = QStringLiteral(T6_SOURCE_DIR "/modules/setting/");
+    for (const char* file : {"apConfig.bin", "apConfigD.bin", "pD.bin"})
+        QVERIFY(QFile::copy(shipped + QLatin1String(file), setting + QLatin1String(file)));
+    for (int slot = 1; slot <= 10; ++slot)
+        QVERIFY(
+            QFile::copy(shipped + QLatin1String("pD.bin"), setting + QStringLiteral("p%1.bin").arg(slot)));
+}
 
 void tst_Ctl::rows_data()
 {
@@ -64,7 +107,7 @@ void tst_Ctl::rows_data()
                             << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "t6ctl 0.1.0\n"
                                << "";
-    QTest::newRow("data-dir") << QStringList{"data-dir"} << 0 << "/modules\n"
+    QTest::newRow("data-dir") << QStringList{"data-dir"} << 0 << s_portable.filePath("modules") + "\n"
                               << "";
     QTest::newRow("no command") << QStringList{} << 2 << ""
                                 << "t6ctl: no command given";
@@ -74,11 +117,12 @@ void tst_Ctl::rows_data()
                                     << "t6ctl: Unknown option 'turbo'.";
     QTest::newRow("status with an argument") << mouse + QStringList{"status", "now"} << 2 << ""
                                              << "t6ctl: status takes no arguments";
-    QTest::newRow("get without a setting") << mouse + QStringList{"get"} << 2 << ""
-                                           << "t6ctl: get: expected one setting (dpi, stage, rate, effect)";
+    QTest::newRow("get without a setting")
+        << mouse + QStringList{"get"} << 2 << ""
+        << "t6ctl: get: expected one setting (dpi, stage, rate, effect, palette)";
     QTest::newRow("get an unknown setting")
         << mouse + QStringList{"get", "colour"} << 2 << ""
-        << "t6ctl: get: unknown setting 'colour' (dpi, stage, rate, effect)";
+        << "t6ctl: get: unknown setting 'colour' (dpi, stage, rate, effect, palette)";
     QTest::newRow("bad virtual mouse")
         << QStringList{"--virtual-mouse=stages=9", "status"} << 2 << ""
         << "t6ctl: --virtual-mouse: virtual mouse option \"stages=9\": bad value";
@@ -88,14 +132,14 @@ void tst_Ctl::rows_data()
     QTest::newRow("status")
         << mouse + QStringList{"status"} << 0
         << "found:         yes, handshake verified\nsensor type:   0\nDPI stages:    8\n"
-           "report rate:   250 Hz\ncurrent stage: 3\nDPI:           500 1000 1500 2000 0 0 0 0\n"
+           "report rate:   500 Hz\ncurrent stage: 2\nDPI:           500 1000 1500 2000 0 0 0 0\n"
            "logo LED:      works\n"
         << "";
     QTest::newRow("get dpi") << mouse + QStringList{"get", "dpi"} << 0 << "500 1000 1500 2000 0 0 0 0\n"
                              << "";
-    QTest::newRow("get stage") << mouse + QStringList{"get", "stage"} << 0 << "3\n"
+    QTest::newRow("get stage") << mouse + QStringList{"get", "stage"} << 0 << "2\n"
                                << "";
-    QTest::newRow("get rate, JSON") << mouse + QStringList{"--json", "get", "rate"} << 0 << "{\"rate\":250}\n"
+    QTest::newRow("get rate, JSON") << mouse + QStringList{"--json", "get", "rate"} << 0 << "{\"rate\":500}\n"
                                     << "";
     QTest::newRow("no mouse") << QStringList{"--virtual-mouse=absent", "status"} << 1 << "found: no\n"
                               << "t6ctl: Can not detect T6 Gaming Mouse !";
@@ -173,6 +217,96 @@ void tst_Ctl::aSecondProgramIsRefused()
         QVERIFY(!refused.touchedDevice);
     }
     QCOMPARE(t6ctl(status).status, 0);
+}
+
+void tst_Ctl::setReachesTheMouseAndTheProfile_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after "set"
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("field");      // of the mouse's memory ("" when it must not change)
+    QTest::addColumn<QString>("bytes");      // "factory dpi swapped": the first two codes exchanged
+    QTest::addColumn<QString>("profileKey"); // what the profile gains ("" when nothing)
+
+    QTest::newRow("rate") << QStringList{"rate", "1000"} << 0 << "reportRate"
+                          << "01"
+                          << "reportRate_T6=1";
+    QTest::newRow("stage") << QStringList{"stage", "4"} << 0 << "dpiStage"
+                           << "04"
+                           << "stage_T6=4";
+    QTest::newRow("dpi, the rest off") << QStringList{"dpi", "1000", "500"} << 0 << "dpiCodes"
+                                       << "factory dpi swapped"
+                                       << "dpi_T6=1000, 500, 0, 0, 0, 0, 0, 0";
+    QTest::newRow("palette") << QStringList{"palette", "ff0000", "00ff00", "0000ff", "ffffff",
+                                            "000000",  "123456", "abcdef", "777777"}
+                             << 0 << "lightingColours"
+                             << "ff 00 00 00 ff 00 00 00 ff ff ff ff 00 00 00 12 34 56 ab cd ef 77 77 77"
+                             << "type0=";
+    QTest::newRow("effect") << QStringList{"effect", "5", "4", "6"} << 0 << "rgbEffect"
+                            << ""
+                            << "ledEffect=";
+    // Refused before anything is stored or sent.
+    QTest::newRow("stage 9") << QStringList{"stage", "9"} << 2 << ""
+                             << ""
+                             << "";
+    QTest::newRow("stage 0") << QStringList{"stage", "0"} << 2 << ""
+                             << ""
+                             << "";
+    QTest::newRow("a DPI the sensor lacks") << QStringList{"dpi", "801"} << 2 << ""
+                                            << ""
+                                            << "";
+    QTest::newRow("rate 300") << QStringList{"rate", "300"} << 2 << ""
+                              << ""
+                              << "";
+    QTest::newRow("seven colours") << QStringList{"palette", "ff0000", "00ff00", "0000ff",
+                                                  "ffffff",  "000000", "123456", "abcdef"}
+                                   << 2 << ""
+                                   << ""
+                                   << "";
+    QTest::newRow("effect 11") << QStringList{"effect", "11"} << 2 << ""
+                               << ""
+                               << "";
+}
+
+void tst_Ctl::setReachesTheMouseAndTheProfile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, field);
+    QFETCH(QString, bytes);
+    QFETCH(QString, profileKey);
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("mouse.state"));
+    const QString mouse = "--virtual-mouse=state=" + state;
+    // A first change writes the state file: the factory memory, but for the stage.
+    QCOMPARE(t6ctl({mouse, "--profile", "3", "set", "stage", "1"}).status, 0);
+    const QMap<QString, QString> before = mouseMemory(state);
+    const QString profile = s_portable.filePath(QStringLiteral("modules/setting/p3.bin"));
+    const QByteArray profileBefore = fileBytes(profile);
+
+    const Run run = t6ctl(QStringList{mouse, "--profile", "3", "set"} + arguments);
+    QCOMPARE(run.status, status);
+    const QMap<QString, QString> after = mouseMemory(state);
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString& name : before.keys()) {
+        if (name != field) {
+            QCOMPARE(after[name], before[name]);
+            continue;
+        }
+        QVERIFY2(after[name] != before[name], qPrintable(name));
+        if (bytes == QLatin1String("factory dpi swapped")) {
+            QStringList codes = before[name].split(' ');
+            std::swap(codes[0], codes[1]);
+            for (int stage = 2; stage < codes.size(); ++stage)
+                codes[stage] = QStringLiteral("80"); // off
+            QCOMPARE(after[name], codes.join(' '));
+        } else if (!bytes.isEmpty()) {
+            QCOMPARE(after[name], bytes);
+        }
+    }
+    if (profileKey.isEmpty())
+        QCOMPARE(fileBytes(profile), profileBefore);
+    else
+        QVERIFY2(fileBytes(profile).contains(profileKey.toUtf8()), fileBytes(profile).constData());
 }
 
 QTEST_GUILESS_MAIN(tst_Ctl)
