@@ -9,13 +9,16 @@
 #include "device/virtual/VirtualOptions.h"
 #include "macro/MacroEncoder.h"
 #include "macro/MacroStore.h"
+#include "macro/MacroUpload.h"
 #include "settings/CommandBridge.h"
 #include "settings/DataRoots.h"
 #include "settings/MouseValues.h"
 #include "settings/ProfileStore.h"
+#include "settings/ProfileTransfer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,7 +71,12 @@ const char* const kCommands =
     "                         set stores the value in the profile (--profile N, default 1)\n"
     "                         and sends it to the mouse, as the window does\n"
     "  macro list             the stored macros\n"
+    "  macro show NAME        a macro's actions\n"
     "  macro encode NAME      a macro's bytes as the mouse takes them (no device)\n"
+    "  macro upload NAME --id N\n"
+    "                         a macro to the mouse's macro N (1-12)\n"
+    "  profile export N FILE  profile N (1-10) to FILE\n"
+    "  profile import N FILE  FILE (a profile) over profile N\n"
     "  data-dir               the folder of your settings, profiles and macros\n";
 
 // The values the mouse holds, as status and get show them.
@@ -341,12 +349,44 @@ int set(MouseSession& session, const QStringList& args, int profile)
     return 0;
 }
 
-int macro(bool json, const QStringList& args)
+int macro(MouseSession& session, bool json, const QStringList& args, int macroId)
 {
     const MacroStore store([] { return 1u; });
     const QString sub = args.value(0);
+    if ((sub == QLatin1String("show") || sub == QLatin1String("upload")) && args.size() == 2) {
+        if (!store.exists(args[1]))
+            return usageError(QStringLiteral("macro %1: no macro named '%2'").arg(sub, args[1]));
+        if (sub == QLatin1String("show")) {
+            const QStringList actions = store.load(args[1]);
+            if (json)
+                out(QString::fromUtf8(
+                    QJsonDocument(QJsonArray::fromStringList(actions)).toJson(QJsonDocument::Compact)));
+            else
+                for (const QString& action : actions)
+                    out(action);
+            return 0;
+        }
+        if (macroId < 1 || macroId > 12)
+            return usageError(
+                QStringLiteral("macro upload: expected --id N, a macro of the mouse from 1 to 12"));
+        if (!session.open())
+            return Ctl::kDeviceFailure;
+        const QStringList messages;
+        MacroUpload upload(store, messages);
+        upload.setHid(&session.link());
+        upload.toMouse(macroId, args[1]);
+        for (int waited = 0; !session.link().isIdle && waited < 30000; waited += 2)
+            QThread::msleep(2);
+        if (!session.takeAllAnswered()) {
+            err(QStringLiteral("the mouse did not take the macro"));
+            return Ctl::kDeviceFailure;
+        }
+        return 0;
+    }
     if (sub == QLatin1String("list") && args.size() == 1) {
-        const QStringList names = store.names();
+        QStringList names; // the macros' names are their file names without the suffix
+        for (const QString& file : store.names())
+            names << QFileInfo(file).completeBaseName();
         if (json)
             out(QString::fromUtf8(
                 QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact)));
@@ -370,7 +410,36 @@ int macro(bool json, const QStringList& args)
             out(hex.join(QLatin1Char(' ')));
         return 0;
     }
-    return usageError(QStringLiteral("macro: expected 'list' or 'encode NAME'"));
+    return usageError(
+        QStringLiteral("macro: expected 'list', 'show NAME', 'encode NAME' or 'upload NAME --id N'"));
+}
+
+int profileTransfer(const QStringList& args)
+{
+    const QString sub = args.value(0);
+    bool ok = false;
+    const int profile = args.value(1).toInt(&ok) - 1;
+    if ((sub != QLatin1String("export") && sub != QLatin1String("import")) || args.size() != 3)
+        return usageError(QStringLiteral("profile: expected 'export N FILE' or 'import N FILE'"));
+    if (!ok || !ProfileStore::isSlot(profile))
+        return usageError(QStringLiteral("profile %1: expected a profile from 1 to 10").arg(sub));
+    ProfileStore profiles;
+    if (sub == QLatin1String("export")) {
+        if (ProfileTransfer::exportTo(profiles, profile, args[2]))
+            return 0;
+        err(QStringLiteral("profile export: %1 could not be written").arg(args[2]));
+        return Ctl::kDeviceFailure;
+    }
+    switch (ProfileTransfer::importFrom(profiles, profile, args[2])) {
+    case ProfileTransfer::Import::Done:
+        return 0;
+    case ProfileTransfer::Import::NotAProfile:
+        return usageError(QStringLiteral("profile import: %1 is not a readable profile").arg(args[2]));
+    case ProfileTransfer::Import::Failed:
+        break;
+    }
+    err(QStringLiteral("profile import: profile %1 could not be written").arg(profile + 1));
+    return Ctl::kDeviceFailure;
 }
 
 } // namespace
@@ -392,7 +461,10 @@ int Ctl::run(const QStringList& arguments)
     const QCommandLineOption profileOption{
         QStringLiteral("profile"), QStringLiteral("The profile set stores into, 1 to 10 (default 1)."),
         QStringLiteral("N")};
-    parser.addOptions({help, version, json, virtualMouse, profileOption});
+    const QCommandLineOption idOption{QStringLiteral("id"),
+                                      QStringLiteral("The mouse's macro macro upload writes, 1 to 12."),
+                                      QStringLiteral("N")};
+    parser.addOptions({help, version, json, virtualMouse, profileOption, idOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see Commands)."));
     QStringList args = arguments;
     for (QString& argument : args)
@@ -429,7 +501,7 @@ int Ctl::run(const QStringList& arguments)
         return 0;
     }
     static const QStringList kVerbs{QStringLiteral("status"), QStringLiteral("get"), QStringLiteral("set"),
-                                    QStringLiteral("macro")};
+                                    QStringLiteral("macro"), QStringLiteral("profile")};
     int profile = 0;
     if (parser.isSet(profileOption)) {
         bool ok = false;
@@ -442,8 +514,15 @@ int Ctl::run(const QStringList& arguments)
     const QString unwritable = DataRoots::enter(layout);
     if (!unwritable.isEmpty())
         err(QStringLiteral("settings cannot be saved in %1").arg(unwritable));
-    if (verb == QLatin1String("macro"))
-        return macro(asJson, rest);
+    if (verb == QLatin1String("profile"))
+        return profileTransfer(rest);
+    int macroId = 0;
+    if (parser.isSet(idOption)) {
+        bool ok = false;
+        macroId = parser.value(idOption).toInt(&ok);
+        if (!ok)
+            macroId = -1;
+    }
 
     // Every warning of the link (not found, permission denied) is one line on stderr.
     Dialogs::setPlatform(
@@ -459,6 +538,8 @@ int Ctl::run(const QStringList& arguments)
         return Ctl::kDeviceFailure;
     }
     MouseSession session(hid);
+    if (verb == QLatin1String("macro"))
+        return macro(session, asJson, rest, macroId);
     if (verb == QLatin1String("status")) {
         if (!rest.isEmpty())
             return usageError(QStringLiteral("status takes no arguments"));

@@ -1,7 +1,7 @@
 #include "HidapiBackend.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 #ifndef _WIN32
 #include <cerrno>
@@ -89,8 +89,9 @@ bool HidapiBackend::accessDenied(const QByteArray& path) const
 QString HidapiBackend::lockFile() const
 {
     // One per user session: the runtime folder is the user's own and emptied at logout.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
+    // Read directly: the standard-paths lookup warns on every call where it is unset.
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::tempPath();
     return folder + QLatin1String("/t6config-mouse.lock");
 }

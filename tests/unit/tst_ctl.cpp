@@ -26,6 +26,8 @@ private slots:
     void aSecondProgramIsRefused();
     void setReachesTheMouseAndTheProfile_data();
     void setReachesTheMouseAndTheProfile();
+    void profileExportAndImport();
+    void macroShowAndUpload();
 };
 
 namespace {
@@ -93,6 +95,9 @@ void tst_Ctl::initTestCase()
     for (int slot = 1; slot <= 10; ++slot)
         QVERIFY(
             QFile::copy(shipped + QLatin1String("pD.bin"), setting + QStringLiteral("p%1.bin").arg(slot)));
+    QFile macro(s_portable.filePath(QStringLiteral("modules/macro/tap.bin")));
+    QVERIFY(macro.open(QIODevice::WriteOnly));
+    macro.write("[config]\nindex=-1\ntotal=2\nrepeat=1\ndid=-1\n[macro]\n0=A    [Down]\n1=A      [Up]\n");
 }
 
 void tst_Ctl::rows_data()
@@ -126,8 +131,9 @@ void tst_Ctl::rows_data()
     QTest::newRow("bad virtual mouse")
         << QStringList{"--virtual-mouse=stages=9", "status"} << 2 << ""
         << "t6ctl: --virtual-mouse: virtual mouse option \"stages=9\": bad value";
-    QTest::newRow("macro without a subcommand") << QStringList{"macro"} << 2 << ""
-                                                << "t6ctl: macro: expected 'list' or 'encode NAME'";
+    QTest::newRow("macro without a subcommand")
+        << QStringList{"macro"} << 2 << ""
+        << "t6ctl: macro: expected 'list', 'show NAME', 'encode NAME' or 'upload NAME --id N'";
 
     QTest::newRow("status")
         << mouse + QStringList{"status"} << 0
@@ -307,6 +313,65 @@ void tst_Ctl::setReachesTheMouseAndTheProfile()
         QCOMPARE(fileBytes(profile), profileBefore);
     else
         QVERIFY2(fileBytes(profile).contains(profileKey.toUtf8()), fileBytes(profile).constData());
+}
+
+void tst_Ctl::profileExportAndImport()
+{
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("mine.pf"));
+    const QString slot2 = s_portable.filePath(QStringLiteral("modules/setting/p2.bin"));
+    QCOMPARE(t6ctl({"profile", "export", "1", exported}).status, 0);
+    QCOMPARE(fileBytes(exported), fileBytes(s_portable.filePath(QStringLiteral("modules/setting/p1.bin"))));
+
+    // Refused, and the slot stays: not a profile, not there, a slot that does not exist.
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    QFile notes(text);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("hello\n");
+    notes.close();
+    const QByteArray before = fileBytes(slot2);
+    for (const QStringList& refused :
+         {QStringList{"profile", "import", "2", text},
+          QStringList{"profile", "import", "2", dir.filePath("missing.pf")},
+          QStringList{"profile", "import", "11", exported}, QStringList{"profile", "import", "2"}}) {
+        const Run run = t6ctl(refused);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith(QLatin1String("t6ctl: profile")), qPrintable(run.err));
+        QCOMPARE(fileBytes(slot2), before);
+    }
+
+    QFile changed(exported);
+    QVERIFY(changed.open(QIODevice::Append));
+    changed.write("\n[mine]\nkept=1\n");
+    changed.close();
+    QCOMPARE(t6ctl({"profile", "import", "2", exported}).status, 0);
+    QCOMPARE(fileBytes(slot2), fileBytes(exported)); // byte for byte
+}
+
+void tst_Ctl::macroShowAndUpload()
+{
+    QCOMPARE(t6ctl({"macro", "list"}).out, QStringLiteral("tap\n"));
+    QCOMPARE(t6ctl({"macro", "show", "tap"}).out, QStringLiteral("A    [Down]\nA      [Up]\n"));
+    const Run encoded = t6ctl({"macro", "encode", "tap"});
+    QCOMPARE(encoded.status, 0);
+    QVERIFY(!encoded.touchedDevice);
+
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("mouse.state"));
+    const QString mouse = "--virtual-mouse=state=" + state;
+    QCOMPARE(t6ctl({mouse, "macro", "upload", "tap", "--id", "13"}).status, 2);
+    QCOMPARE(t6ctl({mouse, "macro", "upload", "tap"}).status, 2);
+    QCOMPARE(t6ctl({mouse, "macro", "upload", "nothing", "--id", "3"}).status, 2);
+    QVERIFY(!QFile::exists(state)); // nothing reached the mouse
+    QCOMPARE(t6ctl({mouse, "macro", "upload", "tap", "--id", "3"}).status, 0);
+    // Macro 3 of the mouse holds the encoded actions after the repeat count.
+    const QStringList macros = mouseMemory(state).value(QStringLiteral("macros")).split(' ');
+    QCOMPARE(macros.size(), 12 * 128);
+    const QStringList third = macros.mid(2 * 128, 128);
+    const QStringList stream = encoded.out.trimmed().split(' ');
+    QCOMPARE(third.mid(0, 2), (QStringList{"00", "01"}));
+    QCOMPARE(third.mid(2, stream.size() - 2), stream.mid(2));
+    QCOMPARE(macros.mid(0, 2 * 128), QStringList(2 * 128, QStringLiteral("00")));
 }
 
 QTEST_GUILESS_MAIN(tst_Ctl)
