@@ -1,6 +1,7 @@
 #include "Ctl.h"
 
 #include "MouseSession.h"
+#include "ProfileApply.h"
 #include "common/Dialogs.h"
 #include "common/Paths.h"
 #include "device/LinkFlags.h"
@@ -18,6 +19,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,6 +63,8 @@ const QString kComma = QStringLiteral(", ");
 const char* const kCommands =
     "Commands:\n"
     "  status                 the mouse: found, handshake, sensor, DPI stages, rate, LED\n"
+    "  apply                  send every setting of a profile (--profile N, default 1)\n"
+    "                         to the mouse, one line per step and the total time\n"
     "  get dpi|stage|rate|effect|palette\n"
     "                         one setting as the mouse has it\n"
     "  set dpi V1 [.. V8]     DPI of stage 1, 2, ... (0: off); stages not given are off\n"
@@ -414,6 +418,46 @@ int macro(MouseSession& session, bool json, const QStringList& args, int macroId
         QStringLiteral("macro: expected 'list', 'show NAME', 'encode NAME' or 'upload NAME --id N'"));
 }
 
+int apply(MouseSession& session, bool json, int profile)
+{
+    if (!session.open())
+        return Ctl::kDeviceFailure;
+    ProfileStore profiles;
+    profiles.select(profile);
+    QElapsedTimer clock;
+    clock.start();
+    QJsonArray steps;
+    const bool ok = ProfileApply(session, profiles).run([&](const ProfileApply::Step& step) {
+        if (json)
+            steps.append(QJsonObject{{QStringLiteral("step"), step.name},
+                                     {QStringLiteral("commands"), step.commands},
+                                     {QStringLiteral("ok"), step.ok},
+                                     {QStringLiteral("ms"), step.microseconds / 1000.0}});
+        else
+            out(QStringLiteral("%1 %2 %3 command%4, %5 ms")
+                    .arg(step.name.leftJustified(17),
+                         step.ok ? QStringLiteral("ok    ") : QStringLiteral("FAILED"))
+                    .arg(step.commands)
+                    .arg(step.commands == 1 ? QString() : QStringLiteral("s"))
+                    .arg(step.microseconds / 1000.0, 0, 'f', 1));
+    });
+    const double totalMs = clock.nsecsElapsed() / 1e6;
+    if (json)
+        out(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("profile"), profile + 1},
+                                                        {QStringLiteral("ok"), ok},
+                                                        {QStringLiteral("steps"), steps},
+                                                        {QStringLiteral("ms"), totalMs}})
+                                  .toJson(QJsonDocument::Compact)));
+    else
+        out(QStringLiteral("profile %1 %2 in %3 ms")
+                .arg(profile + 1)
+                .arg(ok ? QStringLiteral("applied") : QStringLiteral("not completely applied"))
+                .arg(totalMs, 0, 'f', 1));
+    if (!ok)
+        err(QStringLiteral("the mouse did not take every setting"));
+    return ok ? 0 : Ctl::kDeviceFailure;
+}
+
 int profileTransfer(const QStringList& args)
 {
     const QString sub = args.value(0);
@@ -500,8 +544,9 @@ int Ctl::run(const QStringList& arguments)
         out(QDir(layout.user).absolutePath());
         return 0;
     }
-    static const QStringList kVerbs{QStringLiteral("status"), QStringLiteral("get"), QStringLiteral("set"),
-                                    QStringLiteral("macro"), QStringLiteral("profile")};
+    static const QStringList kVerbs{QStringLiteral("status"), QStringLiteral("apply"),
+                                    QStringLiteral("get"),    QStringLiteral("set"),
+                                    QStringLiteral("macro"),  QStringLiteral("profile")};
     int profile = 0;
     if (parser.isSet(profileOption)) {
         bool ok = false;
@@ -547,6 +592,11 @@ int Ctl::run(const QStringList& arguments)
     }
     if (verb == QLatin1String("set"))
         return set(session, rest, profile);
+    if (verb == QLatin1String("apply")) {
+        if (!rest.isEmpty())
+            return usageError(QStringLiteral("apply takes no arguments (--profile N chooses the profile)"));
+        return apply(session, asJson, profile);
+    }
     if (rest.size() != 1)
         return usageError(QStringLiteral("get: expected one setting (%1)").arg(kSettings.join(kComma)));
     return get(session, asJson, rest.first());

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void setReachesTheMouseAndTheProfile();
     void profileExportAndImport();
     void macroShowAndUpload();
+    void applySendsTheWholeProfile();
 };
 
 namespace {
@@ -372,6 +374,41 @@ void tst_Ctl::macroShowAndUpload()
     QCOMPARE(third.mid(0, 2), (QStringList{"00", "01"}));
     QCOMPARE(third.mid(2, stream.size() - 2), stream.mid(2));
     QCOMPARE(macros.mid(0, 2 * 128), QStringList(2 * 128, QStringLiteral("00")));
+}
+
+void tst_Ctl::applySendsTheWholeProfile()
+{
+    // Profile 4 with its first button changed from the factory's.
+    const QString slot4 = s_portable.filePath(QStringLiteral("modules/setting/p4.bin"));
+    QByteArray profile = fileBytes(slot4);
+    QVERIFY(profile.contains("\n0=1, 0, 240, 0\n"));
+    profile.replace("\n0=1, 0, 240, 0\n", "\n0=2, 0, 5, 0\n");
+    QFile file(slot4);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(profile);
+    file.close();
+
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("mouse.state"));
+    const Run run = t6ctl({"--virtual-mouse=state=" + state, "--profile", "4", "apply"});
+    QCOMPARE(run.status, 0);
+    for (const char* step : {"key matrix", "scroll swap", "DPI values", "DPI stage", "report rate",
+                             "stage colours", "lighting palette", "lighting effect", "bound macros"})
+        QVERIFY2(QRegularExpression(QStringLiteral("(^|\n)%1 +ok ").arg(QLatin1String(step)))
+                     .match(run.out)
+                     .hasMatch(),
+                 qPrintable(run.out));
+    QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("\nprofile 4 applied in [0-9.]+ ms\n$"))));
+    const QMap<QString, QString> memory = mouseMemory(state);
+    QVERIFY2(memory.value(QStringLiteral("keyMatrix")).startsWith(QLatin1String("02 00 05 00 01 00 f1 00")),
+             qPrintable(memory.value(QStringLiteral("keyMatrix"))));
+    QCOMPARE(memory.value(QStringLiteral("lightingColours")),
+             QStringLiteral("ff 00 00 00 ff 00 00 00 ff ff 00 ff 00 ff ff ff ff 00 ff ff ff ff 80 00"));
+    QCOMPARE(fileBytes(slot4), profile); // apply reads the profile, it does not rewrite it
+
+    const Run unacknowledged = t6ctl({"--virtual-mouse=noack", "apply"});
+    QCOMPARE(unacknowledged.status, 1);
+    QCOMPARE(unacknowledged.err, QStringLiteral("t6ctl: the mouse did not take every setting\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_Ctl)
