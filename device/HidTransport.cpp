@@ -168,9 +168,14 @@ bool Hid_Thread::sendCmd(int length, bool waitAck)
     const bool opened = openDevice(did) != nullptr;
     if (!opened || !LinkFlags::ioEnabled || LinkFlags::demo)
         return refuse(true, opened);
+    // The listener runs on its own thread and may take the acknowledgement before the
+    // call that sent the report has returned: the flag is lowered before sending, not
+    // after, or an early acknowledgement would be lost.
+    if (waitAck)
+        isAck = false;
     if (!sendBlock(did))
         return finish(true, false);
-    bool acknowledged = !waitAck || this->waitAck();
+    bool acknowledged = !waitAck || this->waitAck(true);
     if (length == 0)
         return finish(true, true, acknowledged);
 
@@ -179,6 +184,8 @@ bool Hid_Thread::sendCmd(int length, bool waitAck)
         return finish(true, false);
     const int chunk = std::min(length, reportLength);
     std::vector<uchar> report(std::size_t(reportLength) + 1, 0);
+    if (waitAck)
+        isAck = false;
     for (int sent = 0; sent < length; sent += chunk) {
         const int n = std::min(chunk, length - sent);
         std::memcpy(&report[1], m_data.data() + sent, n);
@@ -189,7 +196,7 @@ bool Hid_Thread::sendCmd(int length, bool waitAck)
         m_pause(8);
     }
     if (waitAck)
-        acknowledged = this->waitAck() && acknowledged;
+        acknowledged = this->waitAck(true) && acknowledged;
     return finish(true, true, acknowledged);
 }
 
@@ -237,9 +244,10 @@ bool Hid_Thread::readCmd(int length)
     return finish(false, true);
 }
 
-bool Hid_Thread::waitAck()
+bool Hid_Thread::waitAck(bool armed)
 {
-    isAck = false;
+    if (!armed)
+        isAck = false;
     m_pause(64);
     if (isAck)
         return true;

@@ -76,7 +76,8 @@ public:
     bool sendCmd(int length, bool waitAck);
     bool readCmd(int length);
     // False when the acknowledgement did not come within the first of its two pauses.
-    bool waitAck();
+    // armed: the flag was lowered before the report was sent (else it is lowered here).
+    bool waitAck(bool armed = false);
 
     // Command runner: waits until the link is idle (at most kIdleRounds x 8 ms, with
     // event processing but the user's input held back) and takes it.

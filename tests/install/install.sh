@@ -40,8 +40,9 @@ start
 
 # The command-line tool from the prefix: the same folder, the mouse found, no GUI loaded.
 [ "$("$prefix/bin/t6ctl" data-dir)" = "$user" ] || fail "t6ctl data-dir"
-(cd "$work" && "$prefix/bin/t6ctl" --virtual-mouse status) | grep -q "yes, handshake verified" ||
-    fail "the installed t6ctl did not find the virtual mouse"
+# Captured whole: a pipe into grep -q may close before t6ctl has written its last line.
+status="$(cd "$work" && "$prefix/bin/t6ctl" --virtual-mouse status)" || fail "t6ctl status: exit $?"
+[[ "$status" == *"yes, handshake verified"* ]] || fail "the installed t6ctl did not find the virtual mouse"
 if ldd "$prefix/bin/t6ctl" | grep -qE "libQt6(Gui|Widgets|Quick)"; then fail "t6ctl links GUI libraries"; fi
 
 [ "$(snapshot)" = "$installed" ] || fail "something was written under the prefix"

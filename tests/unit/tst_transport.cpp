@@ -20,6 +20,58 @@ QList<DeviceInfo> keyboardAsSearched()
     return records;
 }
 
+// The listener taking the acknowledgement while the command's report is still being
+// sent: the mouse's own acknowledgements are off, this one arrives inside the send.
+class EarlyAcknowledgement final : public HidApi
+{
+public:
+    explicit EarlyAcknowledgement(std::shared_ptr<HidApi> inner) : m_inner(std::move(inner)) {}
+    Hid_Thread* link = nullptr;
+
+    QList<HidInterfaceInfo> enumerate(quint16 vendorId, quint16 productId) override
+    {
+        return m_inner->enumerate(vendorId, productId);
+    }
+    bool accessDenied(const QByteArray& path) const override { return m_inner->accessDenied(path); }
+    QString lockFile() const override { return {}; }
+    std::unique_ptr<HidDevice> open(const QByteArray& path) override
+    {
+        auto device = m_inner->open(path);
+        return device ? std::make_unique<Device>(std::move(device), link) : nullptr;
+    }
+
+private:
+    struct Device final : HidDevice
+    {
+        Device(std::unique_ptr<HidDevice> inner, Hid_Thread* link) : inner(std::move(inner)), link(link) {}
+        int setNonblocking(int nonblock) override { return inner->setNonblocking(nonblock); }
+        int sendFeatureReport(const uchar* data, std::size_t length) override
+        {
+            const int result = inner->sendFeatureReport(data, length);
+            link->isAck = true;
+            return result;
+        }
+        int getFeatureReport(uchar* data, std::size_t length) override
+        {
+            return inner->getFeatureReport(data, length);
+        }
+        int write(const uchar* data, std::size_t length) override
+        {
+            const int result = inner->write(data, length);
+            link->isAck = true;
+            return result;
+        }
+        int read(uchar* data, std::size_t length) override { return inner->read(data, length); }
+        int readTimeout(uchar* data, std::size_t length, int milliseconds) override
+        {
+            return inner->readTimeout(data, length, milliseconds);
+        }
+        std::unique_ptr<HidDevice> inner;
+        Hid_Thread* link;
+    };
+    std::shared_ptr<HidApi> m_inner;
+};
+
 QByteArray payload(int length)
 {
     QByteArray bytes;
@@ -44,6 +96,7 @@ private slots:
     void traceLinesHaveTheTraceFormat();
     void waitAckPause_data();
     void waitAckPause();
+    void acknowledgementBeforeTheSendReturns();
     void refusedTransfersSendNothing_data();
     void refusedTransfersSendNothing();
     void openFailureForgetsThePath();
@@ -234,6 +287,30 @@ void tst_Transport::waitAckPause()
     v.link->waitAck();
     QCOMPARE(paused, pauses);
     QVERIFY(v.link->isAck);
+}
+
+// An acknowledgement that comes before the sending call returns is the command's: the
+// link waits one period, not two, and reports the command acknowledged.
+void tst_Transport::acknowledgementBeforeTheSendReturns()
+{
+    VirtualLink v(QStringLiteral("noack"));
+    auto early = std::make_shared<EarlyAcknowledgement>(v.hid);
+    v.link = std::make_unique<Hid_Thread>(nullptr, early);
+    early->link = v.link.get();
+    v.link->updateDevices(VirtualLink::embeddedTable());
+    QList<int> paused;
+    v.link->setPause([&](int ms) { paused.append(ms); });
+    QList<Hid_Thread::TransferResult> results;
+    connect(
+        v.link.get(), &Hid_Thread::transferFinished, this,
+        [&](bool, Hid_Thread::TransferResult result) { results.append(result); }, Qt::DirectConnection);
+
+    v.setBlock({0x13, 0x01, 0x80});
+    v.link->dataBuffer().fill(0);
+    QVERIFY(v.link->sendCmd(128, true));
+    // The block's period, four payload reports' pauses, the payload's period.
+    QCOMPARE(paused, (QList<int>{64, 8, 8, 8, 8, 64}));
+    QCOMPARE(results, QList<Hid_Thread::TransferResult>{Hid_Thread::TransferResult::Done});
 }
 
 void tst_Transport::refusedTransfersSendNothing_data()
