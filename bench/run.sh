@@ -18,6 +18,8 @@ echo "== the function pages"
 GSETTINGS_BACKEND=memory ./build/bench/bench_pages
 echo "== ten palette colours clicked within one second"
 GSETTINGS_BACKEND=memory run_with_display ./build/tests/unit/tst_clicks_x11 | grep -E 'landed|Totals'
+echo "== t6ctl"
+./build/bench/bench_ctl ./build/t6ctl ./build "$rounds"
 echo "== start-up to the first rendered frame"
 run_with_display ./build/bench/bench_startup ./build/t6config 9
 echo "== the running window"

@@ -129,7 +129,7 @@ void Hid_Thread::startListener(uint did)
 
 void Hid_Thread::stopListener()
 {
-    // The task notices the cleared flag within one poll of at most 500 ms.
+    // The task notices the cleared flag within one slice of a poll.
     isListening = false;
     m_listener.waitForFinished();
 }
@@ -148,9 +148,14 @@ void Hid_Thread::listenDevice(uint did)
             removed = true;
             break;
         }
+        // One poll of at most 500 ms on one handle, read in slices so that a stop is
+        // noticed within one slice rather than a whole poll (a command-line run ends
+        // right after its last transfer).
         uchar report[4] = {};
-        if (notification->readTimeout(report, sizeof report, 500) == 4 && report[0] == 0x04 &&
-            report[1] == 0x04 && report[2] == 0x00 && report[3] == 0x00)
+        int got = 0;
+        for (int waited = 0; got == 0 && isListening && waited < kListenPollMs; waited += kListenSliceMs)
+            got = notification->readTimeout(report, sizeof report, kListenSliceMs);
+        if (got == 4 && report[0] == 0x04 && report[1] == 0x04 && report[2] == 0x00 && report[3] == 0x00)
             isAck = true;
         m_ntfHandle.reset();
     }

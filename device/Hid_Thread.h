@@ -45,6 +45,10 @@ public:
     static constexpr int kMaxStaleReports = 64;
     // waitIdle gives up after this many rounds of 8 ms.
     static constexpr int kIdleRounds = 255;
+    // The listener reopens the notification interface every poll, and reads it in
+    // slices of kListenSliceMs.
+    static constexpr int kListenPollMs = 500;
+    static constexpr int kListenSliceMs = 20;
 
     // How a transfer ended, as the window tells the user.
     enum class TransferResult
