@@ -10,9 +10,19 @@ DeviceStatus::DeviceStatus(QObject* parent) : QObject(parent)
 void DeviceStatus::setIoOff(const QString& languageFile)
 {
     m_languageFile = languageFile;
-    m_burst = {};
-    m_quiet.stop();
-    show(languageFile.isEmpty() ? Quiet : IoOff);
+    if (!languageFile.isEmpty()) {
+        m_burst = {};
+        m_quiet.stop();
+        show(IoOff);
+    } else if (m_state == IoOff) {
+        show(Quiet);
+    }
+}
+
+void DeviceStatus::showFocusOnlyInput()
+{
+    if (m_state == Quiet)
+        show(FocusOnlyInput);
 }
 
 void DeviceStatus::transferFinished(bool set, Hid_Thread::TransferResult result)

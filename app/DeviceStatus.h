@@ -30,7 +30,8 @@ public:
         Saved,           // every set command of the last burst was acknowledged
         NotAcknowledged, // some were not
         NoAnswer,        // the mouse does not answer
-        IoOff            // device I/O is off: the language file failed its check
+        IoOff,           // device I/O is off: the language file failed its check
+        FocusOnlyInput   // not about the mouse: keys reach the program only while it has the focus
     };
     Q_ENUM(State)
 
@@ -43,6 +44,9 @@ public:
     int unacknowledged() const { return m_shown.unacknowledged; }
     QString languageFile() const { return m_languageFile; }
 
+    // Said once at start where the desktop gives no system-wide input (Wayland without
+    // X11), until the first news of the mouse replaces it.
+    void showFocusOnlyInput();
     // The link whose transfers are reported; a running transfer holds the burst open.
     void setLink(const Hid_Thread* link) { m_link = link; }
     // Device I/O turned off (the file that failed) or back on (an empty name).

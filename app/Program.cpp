@@ -78,6 +78,8 @@ bool Program::start()
         return false; // the link has warned and asked the window to close
     m_window->showNormal();
     m_window->startUI();
+    if (qstrcmp(m_input->sourceName(), "focus") == 0)
+        m_window->view()->deviceStatus()->showFocusOnlyInput();
     if (LinkFlags::demo)
         WindowMessages::sendTextToWindow(m_window->windowTitle(), WindowMessages::textMessage(kDemoModeText));
     return true;

@@ -178,9 +178,9 @@ void tst_Languages::shippedLanguageFiles()
         LinkFlags::ioEnabled = false;
         const QStringList strings = view.getGlobalStrings(code.toString());
         QVERIFY2(LinkFlags::ioEnabled, qPrintable(code.toString() + ": font/cs does not match"));
-        // The font, then strings 1 to 121 (117: a pointer setting the desktop lacks; 118 to
-        // 121: the status line, two of them with the numbers or file they are given).
-        QCOMPARE(strings.size(), 122);
+        // The font, then strings 1 to 122 (117: a pointer setting the desktop lacks; 118 to
+        // 122: the status line, two of them with the numbers or file they are given).
+        QCOMPARE(strings.size(), 123);
         QVERIFY(strings[119].contains("%1") && strings[119].contains("%2"));
         QVERIFY(strings[121].contains("%1"));
         QVERIFY(!strings[0].isEmpty());

@@ -8,6 +8,7 @@
 #include "WindowOnMouse.h"
 #include "app/Program.h"
 #include "app/Widget.h"
+#include "app/input/GlobalInputHook.h"
 #include "app/myQQuickView.h"
 #include "device/LinkFlags.h"
 #include "device/hid/HidBackend.h"
@@ -84,6 +85,7 @@ private slots:
     void customBackgroundOnlyWhenItIsAPicture();
     void closeButtonShrinksThenEnds();
     void bottomBarLabelsBelongToTheirButtons();
+    void focusOnlyInputIsSaidUntilTheMouseHasNews();
     void fileDialogIsReadable_data();
     void fileDialogIsReadable();
     void logoOpensOnlyWebAddresses_data();
@@ -459,6 +461,23 @@ double textContrast(const QImage& area)
 }
 
 } // namespace
+
+// Offscreen (as on Wayland without X11) there is no system-wide input: the status line
+// says so at start, and the first news of the mouse takes its place.
+void tst_Window::focusOnlyInputIsSaidUntilTheMouseHasNews()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    QCOMPARE(QByteArray(w.program->input().sourceName()), QByteArray("focus"));
+    QQuickItem* line = w.item("deviceStatusLine");
+    QCOMPARE(line->property("text").toString(),
+             QStringLiteral("Keys are captured only while this window has the focus"));
+    w.click(w.item("applyAllButton"));
+    QTRY_COMPARE(line->property("text").toString(), QStringLiteral("Saved to the mouse"));
+}
 
 void tst_Window::fileDialogIsReadable_data()
 {

@@ -29,6 +29,8 @@ Text {
             return textOf(strings, 120, "The mouse does not answer")
         case DeviceStatus.IoOff:
             return textOf(strings, 121, "Device I/O is off: %1 failed its check").replace("%1", languageFile)
+        case DeviceStatus.FocusOnlyInput:
+            return textOf(strings, 122, "Keys are captured only while this window has the focus")
         }
         return ""
     }
