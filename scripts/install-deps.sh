@@ -11,7 +11,7 @@ packages=(
     libhidapi-dev libudev-dev libx11-dev libxi-dev libxtst-dev libglib2.0-dev gsettings-desktop-schemas
     xvfb xauth xdotool fonts-liberation fonts-wqy-microhei
     clang libclang-rt-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream g++-mingw-w64-x86-64-posix
 )
 
 missing=()
