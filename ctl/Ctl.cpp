@@ -337,10 +337,7 @@ int set(MouseSession& session, const QStringList& args, int profile)
                 src24 << colour.mid(2 * i, 2).toInt(nullptr, 16);
         bridge.ui_10H_SetLED8StageColor(0, src24);
     }
-    // The transfer runs on the pool; the link is idle again once it has ended, which
-    // every bounded wait of the link ensures within seconds.
-    for (int waited = 0; !session.link().isIdle && waited < 30000; waited += 2)
-        QThread::msleep(2);
+    session.waitForTransfers();
     const bool saved = profiles.save();
     if (!session.takeAllAnswered()) {
         err(QStringLiteral("the mouse did not take the setting"));
@@ -353,6 +350,17 @@ int set(MouseSession& session, const QStringList& args, int profile)
     return 0;
 }
 
+// One line each, or a JSON array.
+void printList(bool json, const QStringList& list)
+{
+    if (json)
+        out(QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact)));
+    else
+        for (const QString& line : list)
+            out(line);
+}
+
 int macro(MouseSession& session, bool json, const QStringList& args, int macroId)
 {
     const MacroStore store([] { return 1u; });
@@ -361,13 +369,7 @@ int macro(MouseSession& session, bool json, const QStringList& args, int macroId
         if (!store.exists(args[1]))
             return usageError(QStringLiteral("macro %1: no macro named '%2'").arg(sub, args[1]));
         if (sub == QLatin1String("show")) {
-            const QStringList actions = store.load(args[1]);
-            if (json)
-                out(QString::fromUtf8(
-                    QJsonDocument(QJsonArray::fromStringList(actions)).toJson(QJsonDocument::Compact)));
-            else
-                for (const QString& action : actions)
-                    out(action);
+            printList(json, store.load(args[1]));
             return 0;
         }
         if (macroId < 1 || macroId > 12)
@@ -379,8 +381,7 @@ int macro(MouseSession& session, bool json, const QStringList& args, int macroId
         MacroUpload upload(store, messages);
         upload.setHid(&session.link());
         upload.toMouse(macroId, args[1]);
-        for (int waited = 0; !session.link().isIdle && waited < 30000; waited += 2)
-            QThread::msleep(2);
+        session.waitForTransfers();
         if (!session.takeAllAnswered()) {
             err(QStringLiteral("the mouse did not take the macro"));
             return Ctl::kDeviceFailure;
@@ -391,12 +392,7 @@ int macro(MouseSession& session, bool json, const QStringList& args, int macroId
         QStringList names; // the macros' names are their file names without the suffix
         for (const QString& file : store.names())
             names << QFileInfo(file).completeBaseName();
-        if (json)
-            out(QString::fromUtf8(
-                QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact)));
-        else
-            for (const QString& name : names)
-                out(name);
+        printList(json, names);
         return 0;
     }
     if (sub == QLatin1String("encode") && args.size() == 2) {

@@ -5,6 +5,7 @@
 #include "settings/AppConfig.h"
 
 #include <QSettings>
+#include <QThread>
 #include <utility>
 
 MouseSession::MouseSession(std::shared_ptr<HidApi> hid) : m_link(nullptr, std::move(hid))
@@ -50,6 +51,12 @@ QString MouseSession::name() const
     const QList<DeviceEntry> devices = m_link.devices();
     const uint current = m_link.currentDevice();
     return current < uint(devices.size()) ? devices[current].name : QString();
+}
+
+void MouseSession::waitForTransfers()
+{
+    for (int waited = 0; !m_link.isIdle && waited < 30000; ++waited)
+        QThread::msleep(1);
 }
 
 bool MouseSession::takeAllAnswered()

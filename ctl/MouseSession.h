@@ -28,6 +28,9 @@ public:
     // one was awaited); resets the record.
     bool takeAllAnswered();
     int transfers() const { return m_transfers; }
+    // Sets run on the pool: returns once the link is idle again (every wait of the link
+    // is bounded, so within seconds; given up after 30 s).
+    void waitForTransfers();
 
 private:
     Hid_Thread m_link;

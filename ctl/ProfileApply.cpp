@@ -94,9 +94,7 @@ bool ProfileApply::run(const Progress& progress)
         clock.start();
         const int before = m_session.transfers();
         send();
-        // A set runs on the pool: the step is over when the link is idle again.
-        for (int waited = 0; !link.isIdle && waited < 30000; waited += 1)
-            QThread::msleep(1);
+        m_session.waitForTransfers();
         const bool ok = m_session.takeAllAnswered();
         allOk = allOk && ok;
         progress(
