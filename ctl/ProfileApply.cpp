@@ -8,7 +8,6 @@
 #include "settings/ProfileStore.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <array>
 
 namespace {
