@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+# Line tables only (-g1): a finding's stack still names file and line, and the build is
+# markedly faster than with full debug information.
+flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
 # The benchmarks are left out: they measure, and measure nothing useful under the sanitizers.
 cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug -DT6_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
