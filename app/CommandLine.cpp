@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QStandardPaths>
 #include <cstdio>
 
 namespace {
@@ -92,11 +91,7 @@ std::optional<int> CommandLine::answerEarly(const QStringList& arguments)
         return 0;
     }
     if (p.parser.isSet(p.dataDir)) {
-        const QString program = DataRoots::programFolder(arguments.value(0));
-        const QString user =
-            DataRoots::locate(program, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                .user;
-        print(stdout, QDir(user).absolutePath() + QLatin1Char('\n'));
+        print(stdout, QDir(DataRoots::locate().user).absolutePath() + QLatin1Char('\n'));
         return 0;
     }
     return std::nullopt;

@@ -27,10 +27,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
-#include <functional>
-#include <map>
 
 namespace {
 
@@ -46,6 +43,11 @@ void err(const QString& text)
 {
     std::fputs(qPrintable(QStringLiteral("t6ctl: ") + text + QLatin1Char('\n')), stderr);
     std::fflush(stderr);
+}
+
+void outJson(const QJsonDocument& document)
+{
+    out(QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
 }
 
 int usageError(const QString& problem)
@@ -149,6 +151,17 @@ bool readState(MouseSession& session, MouseState& state)
     return session.takeAllAnswered();
 }
 
+// The mouse found and read; false, with the reason on stderr, when it was not.
+bool openAndRead(MouseSession& session, MouseState& state)
+{
+    if (!session.open())
+        return false; // the link has said why
+    if (readState(session, state))
+        return true;
+    err(QStringLiteral("the mouse does not answer"));
+    return false;
+}
+
 QJsonArray toJson(const QList<int>& values)
 {
     QJsonArray array;
@@ -168,7 +181,7 @@ QString joined(const QList<int>& values)
 void print(bool json, const QJsonObject& object, const QList<std::pair<QString, QString>>& lines)
 {
     if (json) {
-        out(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+        outJson(QJsonDocument(object));
         return;
     }
     int width = 0;
@@ -214,13 +227,9 @@ int get(MouseSession& session, bool json, const QString& what)
 {
     if (!kSettings.contains(what))
         return usageError(QStringLiteral("get: unknown setting '%1' (%2)").arg(what, kSettings.join(kComma)));
-    if (!session.open())
-        return Ctl::kDeviceFailure;
     MouseState state;
-    if (!readState(session, state)) {
-        err(QStringLiteral("the mouse does not answer"));
+    if (!openAndRead(session, state))
         return Ctl::kDeviceFailure;
-    }
     QJsonValue value;
     QString text;
     if (what == QLatin1String("dpi")) {
@@ -242,7 +251,7 @@ int get(MouseSession& session, bool json, const QString& what)
         text = QStringLiteral("%1 %2 %3").arg(state.effect).arg(state.brightness).arg(state.speed);
     }
     if (json)
-        out(QString::fromUtf8(QJsonDocument(QJsonObject{{what, value}}).toJson(QJsonDocument::Compact)));
+        outJson(QJsonDocument(QJsonObject{{what, value}}));
     else
         out(text);
     return 0;
@@ -267,9 +276,9 @@ int set(MouseSession& session, const QStringList& args, int profile)
         }
         return true;
     };
+    static const QList<int> kRates{125, 250, 500, 1000}; // the report rate's list positions
     QList<int> n;
     if (what == QLatin1String("rate")) {
-        static const QList<int> kRates{125, 250, 500, 1000};
         if (values.size() != 1 || !numbers(125, 1000, n) || !kRates.contains(n[0]))
             return usageError(QStringLiteral("set rate: expected 125, 250, 500 or 1000"));
     } else if (what == QLatin1String("stage")) {
@@ -290,13 +299,9 @@ int set(MouseSession& session, const QStringList& args, int profile)
             return usageError(QStringLiteral("set palette: expected eight colours, RRGGBB each"));
     }
 
-    if (!session.open())
-        return Ctl::kDeviceFailure;
     MouseState state;
-    if (!readState(session, state)) {
-        err(QStringLiteral("the mouse does not answer"));
+    if (!openAndRead(session, state))
         return Ctl::kDeviceFailure;
-    }
     if (what == QLatin1String("stage") && n[0] > state.stages)
         return usageError(QStringLiteral("set stage: the mouse has %1 stages").arg(state.stages));
     if (what == QLatin1String("dpi")) {
@@ -316,7 +321,7 @@ int set(MouseSession& session, const QStringList& args, int profile)
     CommandBridge bridge(profiles, messages);
     bridge.setHid(&session.link());
     if (what == QLatin1String("rate")) {
-        bridge.ui_01H_SetReportRate(uchar(MouseValues::rateByte(int(std::log2(n[0] / 125)))));
+        bridge.ui_01H_SetReportRate(uchar(MouseValues::rateByte(int(kRates.indexOf(n[0])))));
     } else if (what == QLatin1String("stage")) {
         bridge.ui_0BH_SetCurrentDPIStage(uchar(n[0]));
     } else if (what == QLatin1String("dpi")) {
@@ -353,38 +358,51 @@ int set(MouseSession& session, const QStringList& args, int profile)
 void printList(bool json, const QStringList& list)
 {
     if (json)
-        out(QString::fromUtf8(
-            QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact)));
+        outJson(QJsonDocument(QJsonArray::fromStringList(list)));
     else
         for (const QString& line : list)
             out(line);
 }
 
-int macro(MouseSession& session, bool json, const QStringList& args, int macroId)
+// The macros on the mouse's side of the files (the mouse is device 1 of the table).
+const MacroStore& macroStore()
 {
-    const MacroStore store([] { return 1u; });
+    static const MacroStore store([] { return 1u; });
+    return store;
+}
+
+// macro upload NAME: needs the mouse, so it runs under the lock.
+int macroUpload(MouseSession& session, const QStringList& args, int macroId)
+{
+    const MacroStore& store = macroStore();
+    if (args.size() != 2 || !store.exists(args[1]))
+        return usageError(QStringLiteral("macro upload: no macro named '%1'").arg(args.value(1)));
+    if (macroId < 1 || macroId > 12)
+        return usageError(QStringLiteral("macro upload: expected --id N, a macro of the mouse from 1 to 12"));
+    if (!session.open())
+        return Ctl::kDeviceFailure;
+    const QStringList messages;
+    MacroUpload upload(store, messages);
+    upload.setHid(&session.link());
+    upload.toMouse(macroId, args[1]);
+    session.waitForTransfers();
+    if (!session.takeAllAnswered()) {
+        err(QStringLiteral("the mouse did not take the macro"));
+        return Ctl::kDeviceFailure;
+    }
+    return 0;
+}
+
+// macro list, show and encode read files only: no device, no lock, so they work while
+// the window has the mouse.
+int macroFiles(bool json, const QStringList& args)
+{
+    const MacroStore& store = macroStore();
     const QString sub = args.value(0);
-    if ((sub == QLatin1String("show") || sub == QLatin1String("upload")) && args.size() == 2) {
+    if (sub == QLatin1String("show") && args.size() == 2) {
         if (!store.exists(args[1]))
-            return usageError(QStringLiteral("macro %1: no macro named '%2'").arg(sub, args[1]));
-        if (sub == QLatin1String("show")) {
-            printList(json, store.load(args[1]));
-            return 0;
-        }
-        if (macroId < 1 || macroId > 12)
-            return usageError(
-                QStringLiteral("macro upload: expected --id N, a macro of the mouse from 1 to 12"));
-        if (!session.open())
-            return Ctl::kDeviceFailure;
-        const QStringList messages;
-        MacroUpload upload(store, messages);
-        upload.setHid(&session.link());
-        upload.toMouse(macroId, args[1]);
-        session.waitForTransfers();
-        if (!session.takeAllAnswered()) {
-            err(QStringLiteral("the mouse did not take the macro"));
-            return Ctl::kDeviceFailure;
-        }
+            return usageError(QStringLiteral("macro show: no macro named '%1'").arg(args[1]));
+        printList(json, store.load(args[1]));
         return 0;
     }
     if (sub == QLatin1String("list") && args.size() == 1) {
@@ -395,16 +413,13 @@ int macro(MouseSession& session, bool json, const QStringList& args, int macroId
         return 0;
     }
     if (sub == QLatin1String("encode") && args.size() == 2) {
-        if (!store.exists(args[1])) {
-            err(QStringLiteral("macro encode: no macro named '%1'").arg(args[1]));
-            return Ctl::kUsageError;
-        }
+        if (!store.exists(args[1]))
+            return usageError(QStringLiteral("macro encode: no macro named '%1'").arg(args[1]));
         QStringList hex;
         for (uchar byte : MacroEncoder::encode(store.load(args[1]), 1))
             hex << QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
         if (json)
-            out(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("bytes"), hex.join(QString())}})
-                                      .toJson(QJsonDocument::Compact)));
+            outJson(QJsonDocument(QJsonObject{{QStringLiteral("bytes"), hex.join(QString())}}));
         else
             out(hex.join(QLatin1Char(' ')));
         return 0;
@@ -438,11 +453,10 @@ int apply(MouseSession& session, bool json, int profile)
     });
     const double totalMs = clock.nsecsElapsed() / 1e6;
     if (json)
-        out(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("profile"), profile + 1},
-                                                        {QStringLiteral("ok"), ok},
-                                                        {QStringLiteral("steps"), steps},
-                                                        {QStringLiteral("ms"), totalMs}})
-                                  .toJson(QJsonDocument::Compact)));
+        outJson(QJsonDocument(QJsonObject{{QStringLiteral("profile"), profile + 1},
+                                          {QStringLiteral("ok"), ok},
+                                          {QStringLiteral("steps"), steps},
+                                          {QStringLiteral("ms"), totalMs}}));
     else
         out(QStringLiteral("profile %1 %2 in %3 ms")
                 .arg(profile + 1)
@@ -556,6 +570,9 @@ int Ctl::run(const QStringList& arguments)
         err(QStringLiteral("settings cannot be saved in %1").arg(unwritable));
     if (verb == QLatin1String("profile"))
         return profileTransfer(rest);
+    const bool upload = verb == QLatin1String("macro") && rest.value(0) == QLatin1String("upload");
+    if (verb == QLatin1String("macro") && !upload)
+        return macroFiles(asJson, rest);
     int macroId = 0;
     if (parser.isSet(idOption)) {
         bool ok = false;
@@ -578,8 +595,8 @@ int Ctl::run(const QStringList& arguments)
         return Ctl::kDeviceFailure;
     }
     MouseSession session(hid);
-    if (verb == QLatin1String("macro"))
-        return macro(session, asJson, rest, macroId);
+    if (upload)
+        return macroUpload(session, rest, macroId);
     if (verb == QLatin1String("status")) {
         if (!rest.isEmpty())
             return usageError(QStringLiteral("status takes no arguments"));

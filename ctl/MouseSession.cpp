@@ -38,10 +38,8 @@ bool MouseSession::open()
         m_link.chkDeviceIsEnCode();
     else
         m_link.reportUndetected(); // nothing could be verified
-    if (!LinkFlags::encode || !LinkFlags::verified || LinkFlags::demo) {
-        m_error = m_link.undetectedText();
+    if (!LinkFlags::encode || !LinkFlags::verified || LinkFlags::demo)
         return false;
-    }
     takeAllAnswered();
     return true;
 }

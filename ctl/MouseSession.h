@@ -17,10 +17,9 @@ public:
     explicit MouseSession(std::shared_ptr<HidApi> hid);
     ~MouseSession();
 
-    // Finds the mouse and runs the handshake. False with the reason in error() (which
-    // the link has also given to Dialogs::warning).
+    // Finds the mouse and runs the handshake. False when it was not found or did not
+    // answer; the link has said why through Dialogs::warning.
     bool open();
-    const QString& error() const { return m_error; }
 
     Hid_Thread& link() { return m_link; }
     QString name() const;
@@ -34,7 +33,6 @@ public:
 
 private:
     Hid_Thread m_link;
-    QString m_error;
     // Written by the pool thread that ran a set transfer.
     std::atomic<bool> m_allAnswered{true};
     std::atomic<int> m_transfers{0};

@@ -10,15 +10,6 @@
 #include <QElapsedTimer>
 #include <array>
 
-namespace {
-
-QVariantList listOf(const SettingsFile& profile, const QString& key)
-{
-    return profile.value(key).toList();
-}
-
-} // namespace
-
 ProfileApply::ProfileApply(MouseSession& session, ProfileStore& profiles)
     : m_session(session), m_profiles(profiles)
 {}
@@ -40,7 +31,8 @@ bool ProfileApply::run(const Progress& progress)
          [&] {
              QVariantList matrix;
              for (int key = 0; key < 16; ++key) {
-                 const QVariantList entry = listOf(profile, QStringLiteral("keydefine_T6/%1").arg(key));
+                 const QVariantList entry =
+                     profile.value(QStringLiteral("keydefine_T6/%1").arg(key)).toList();
                  for (int i = 0; i < 4; ++i)
                      matrix << entry.value(i, 0);
              }

@@ -70,12 +70,6 @@ void Hid_Thread::chkDeviceIsEnCode()
     reportUndetected();
 }
 
-QString Hid_Thread::deniedPath() const
-{
-    QMutexLocker lock(&m_devicesMutex);
-    return m_deniedPath;
-}
-
 QString Hid_Thread::undetectedText() const
 {
     QString name = QStringLiteral("T6");

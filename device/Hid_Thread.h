@@ -98,11 +98,6 @@ public:
     // The warning "Can not detect %1 !" (or, when the system refused this user the mouse,
     // what to do about it) and the close of the owner window.
     void reportUndetected();
-    // The warning's text for the current device.
-    QString undetectedText() const;
-    // The interface path the system last refused to open for lack of permission; empty
-    // once an open succeeds.
-    QString deniedPath() const;
 
     QList<DeviceEntry> devices() const;
     uint currentDevice() const { return m_current; }
@@ -182,6 +177,8 @@ public slots:
     void hid_94H_GetColor(uchar index, uchar& rValue, uchar& gValue, uchar& bValue);
 
 private:
+    // The warning of reportUndetected for the current device.
+    QString undetectedText() const;
     // How many waits for idle are running on the GUI thread (they can nest).
     int m_waits = 0;
 
@@ -234,7 +231,7 @@ private:
     std::shared_ptr<HidTrace> m_trace;
     mutable QMutex m_devicesMutex; // the listener empties path2 from the pool
     QList<DeviceEntry> m_devices;
-    QString m_deniedPath;
+    QString m_deniedPath; // the path the system last refused for lack of permission; empty after an open
     std::atomic<uint> m_current{1};
     std::unique_ptr<HidDevice> m_cmdHandle;
     std::unique_ptr<HidDevice> m_ntfHandle;

@@ -31,7 +31,7 @@ for entry in entries:
         if arg in ("-o", "-MF", "-MT", "-MQ"):
             i += 1
             continue
-        # Linux's own spec folder would bring its platform headers.
+        # Qt's folder of Linux build settings (mkspecs/linux-g++) holds Linux-only headers.
         if arg in ("-isystem", "-I") and "mkspecs/linux" in value:
             i += 1
             continue

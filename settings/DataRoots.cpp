@@ -44,8 +44,7 @@ DataRoots::Layout DataRoots::locate(const QString& programFolder, const QString&
 
 DataRoots::Layout DataRoots::locate()
 {
-    return locate(QCoreApplication::applicationDirPath(),
-                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return locate(programFolder(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 bool DataRoots::seed(const Layout& layout, QString* failedFolder)
@@ -90,10 +89,10 @@ QString DataRoots::enter(const Layout& layout)
     return failed;
 }
 
-QString DataRoots::programFolder(const QString& argv0)
+QString DataRoots::programFolder()
 {
     const QFileInfo self(QStringLiteral("/proc/self/exe"));
     if (self.exists())
         return self.canonicalPath();
-    return QFileInfo(argv0).absolutePath();
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
 }

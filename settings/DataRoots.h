@@ -23,7 +23,7 @@ struct Layout
 
 // programFolder: where the executable is; userDataHome: XDG_DATA_HOME or its default.
 Layout locate(const QString& programFolder, const QString& userDataHome);
-// The same for this process.
+// The same for this process (usable before the application object exists).
 Layout locate();
 
 // Copies the user's starting files (setting/apConfig.bin, p1.bin .. p10.bin) from the
@@ -39,7 +39,8 @@ bool seed(const Layout& layout, QString* failedFolder = nullptr);
 // defaults) and the returned text names the folder that cannot be written.
 QString enter(const Layout& layout);
 
-// The executable's folder without an application object (for early options).
-QString programFolder(const QString& argv0);
+// The executable's folder: /proc/self/exe where there is one (no application object
+// needed, so early options can use it), else the application's.
+QString programFolder();
 
 } // namespace DataRoots

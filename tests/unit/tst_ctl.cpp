@@ -207,7 +207,8 @@ void tst_Ctl::statusAsJson()
 }
 
 // Two programs on one mouse would interleave their transfers: while one holds it, the
-// other is refused before it sends anything, and gets it once it is free.
+// other is refused before it sends anything (unless it only reads files), and gets it
+// once it is free.
 void tst_Ctl::aSecondProgramIsRefused()
 {
     QTemporaryDir dir;
@@ -223,6 +224,8 @@ void tst_Ctl::aSecondProgramIsRefused()
                      .arg(QCoreApplication::applicationName())
                      .arg(QCoreApplication::applicationPid()));
         QVERIFY(!refused.touchedDevice);
+        // What only reads files is not refused.
+        QCOMPARE(t6ctl({"--virtual-mouse=state=" + state, "macro", "list"}).status, 0);
     }
     QCOMPARE(t6ctl(status).status, 0);
 }
