@@ -86,11 +86,14 @@ void tst_DataRoots::locate()
     } else {
         QDir().mkpath(program);
     }
-    const auto expand = [&](QString path) {
-        return path.replace("P/", program + "/")
-            .replace(QRegularExpression("^P$"), program)
-            .replace("R/", root.path() + "/")
-            .replace("H/", home + "/");
+    // Only the leading letter stands for a folder: a temporary folder's random name may
+    // itself hold "H/" or "P/".
+    const auto expand = [&](const QString& path) {
+        const QString folder = path.startsWith('P') ? program
+                               : path.startsWith('R') ? root.path()
+                               : path.startsWith('H') ? home
+                                                      : QString();
+        return folder.isEmpty() ? path : folder + path.mid(1);
     };
     const DataRoots::Layout layout = DataRoots::locate(program, home);
     QCOMPARE(layout.data, expand(data));
