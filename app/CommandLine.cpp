@@ -47,14 +47,14 @@ struct Parser
 
     Parser()
     {
-        parser.setApplicationDescription(QStringLiteral(
-            "Configures the T6 USB gaming mouse.\n\n"
-            "Environment:\n"
-            "  T6CONFIG_VIRTUAL_MOUSE=OPTIONS   as --virtual-mouse=OPTIONS\n"
-            "  T6CONFIG_HID_TRACE=FILE          append one line per HID call to FILE\n"
-            "  T6CONFIG_FIRST_FRAME_PROBE=1     print the time to the first frame and end\n"
-            "  T6CONFIG_FRAME_STATS=1           print frame statistics\n"
-            "  QT_QUICK_BACKEND, QT_MEDIA_BACKEND  Qt's choice of renderer and media backend"));
+        parser.setApplicationDescription(
+            QStringLiteral("Configures the T6 USB gaming mouse.\n\n"
+                           "Environment:\n"
+                           "  T6CONFIG_VIRTUAL_MOUSE=OPTIONS   as --virtual-mouse=OPTIONS\n"
+                           "  T6CONFIG_HID_TRACE=FILE          append one line per HID call to FILE\n"
+                           "  T6CONFIG_FIRST_FRAME_PROBE=1     print the time to the first frame and end\n"
+                           "  T6CONFIG_FRAME_STATS=1           print frame statistics\n"
+                           "  QT_QUICK_BACKEND                 Qt's choice of renderer"));
         parser.addOptions({help, version, dataDir, virtualMouse, screenshot, skin, show});
     }
 

@@ -23,10 +23,6 @@ int main(int argc, char* argv[])
     // variables still choose another backend.
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // GStreamer plays the sounds; Qt 6.4's other media backend crashes on a machine
-    // without an audio device.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     if (const auto status = CommandLine::check(app.arguments()))
         return *status;

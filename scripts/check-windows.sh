@@ -11,6 +11,13 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 compiler=x86_64-w64-mingw32-g++-posix
 cmake -S . -B build-windows-check -G Ninja -DT6_WINDOWS_SOURCES=ON >/dev/null
+# libmpg123's headers sit in Debian's multiarch folder beside the C library's own, which
+# the MinGW compiler must not see: they are linked into a folder of their own.
+mkdir -p build-windows-check/mpg123
+for header in mpg123.h fmt123.h; do
+    ln -sf "$(pkg-config --variable=includedir libmpg123)/$header" build-windows-check/mpg123/ 2>/dev/null ||
+        true
+done
 
 python3 - "$compiler" <<'PY' >build-windows-check/commands.txt
 import json, shlex, sys
@@ -38,7 +45,8 @@ for entry in entries:
         if arg in ("-c", source) or arg.startswith(("-M", "-fPIC")) or "mkspecs/linux" in arg:
             continue
         flags.append(arg)
-    print(shlex.join([compiler, "-fsyntax-only", "-Wno-attributes", *flags, source]))
+    print(shlex.join([compiler, "-fsyntax-only", "-Wno-attributes", "-isystem", "build-windows-check/mpg123",
+                      *flags, source]))
 PY
 
 count=$(wc -l <build-windows-check/commands.txt)

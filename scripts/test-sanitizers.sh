@@ -12,7 +12,7 @@ cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug -DT6_BENCH=OFF 
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-sanitizers --parallel "$(nproc)"
 cd build-sanitizers
-# Leak reports are off: Qt, fontconfig and GStreamer keep their caches until exit.
+# Leak reports are off: Qt and fontconfig keep their caches until exit.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The install test checks files, not memory. The latency rows of the fault matrix check

@@ -1,7 +1,11 @@
 #include "SoundEffects.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include "SoundMixer.h"
+
+#include <QAudioSink>
+#include <QFutureWatcher>
+#include <QMediaDevices>
+#include <QtConcurrent>
 
 namespace {
 
@@ -10,73 +14,185 @@ constexpr std::array<const char*, SoundEffects::kSounds> kFiles{
     "./modules/media/03.wav", "./modules/media/04.wav",
 };
 
+constexpr int kMusic = 0;
+constexpr int kStartup = 1;
+
+constexpr int kEffectsRate = 44100;
+constexpr int kEffectsChannels = 2;
+// How far ahead each output is written: how late a click is heard, and how much music
+// a stalled program still plays.
+constexpr int kEffectsBufferMs = 100;
+constexpr int kMusicBufferMs = 2000;
+constexpr int kMusicFeedMs = 500;
+
 } // namespace
 
-SoundEffects::SoundEffects(QObject* parent) : QObject(parent) {}
+SoundEffects::SoundEffects(QObject* parent) : QObject(parent)
+{
+    m_musicFeed.setInterval(kMusicFeedMs);
+    connect(&m_musicFeed, &QTimer::timeout, this, &SoundEffects::feedMusic);
+}
 
-SoundEffects::~SoundEffects() = default;
+SoundEffects::~SoundEffects()
+{
+    if (m_effectsOutput)
+        m_effectsOutput->stop();
+    if (m_musicOutput)
+        m_musicOutput->stop();
+}
 
 QUrl SoundEffects::fileOf(int index)
 {
-    return QUrl::fromLocalFile(QString::fromLatin1(kFiles[index]));
+    return QUrl::fromLocalFile(QString::fromLatin1(kFiles[size_t(index)]));
 }
 
-SoundEffects::Player& SoundEffects::player(int index)
+bool SoundEffects::isPlaying(int index) const
 {
-    Player& p = m_players[index];
-    if (!p.player) {
-        p.output = new QAudioOutput(this);
-        p.player = new QMediaPlayer(this);
-        p.player->setAudioOutput(p.output);
-        // The music loops, and the start-up sound hands over to it.
-        if (index == 0 || index == 1)
-            connect(p.player, &QMediaPlayer::mediaStatusChanged, this,
-                    [this](QMediaPlayer::MediaStatus status) {
-                        if (status == QMediaPlayer::EndOfMedia)
-                            playBackground();
-                    });
-    }
-    return p;
-}
-
-QUrl SoundEffects::source(int index) const
-{
-    const QMediaPlayer* p = m_players[index].player;
-    return p ? p->source() : QUrl();
-}
-
-void SoundEffects::play(int index, bool restart)
-{
-    QMediaPlayer* p = player(index).player;
-    if (restart) {
-        p->stop();
-        p->setSource(QUrl());
-    }
-    p->setSource(fileOf(index));
-    p->play();
+    const SoundMixer* mixer = index == kMusic ? m_music : m_effects;
+    return mixer && mixer->isPlaying(index == kMusic ? 0 : index);
 }
 
 void SoundEffects::playIndex(uchar index)
 {
     if (!m_enabled || index >= kSounds)
         return;
-    if (index == 0)
+    if (index == kMusic)
         playBackground();
     else
-        play(index, true); // a sound still playing starts again from its beginning
+        play(index); // a sound still playing starts again from its beginning
 }
 
 void SoundEffects::playBackground()
 {
-    play(0, false);
+    play(kMusic);
 }
 
 void SoundEffects::clearAll()
 {
-    for (Player& p : m_players) {
-        if (!p.player)
-            continue;
-        p.player->stop();
-        p.player->setSource(QUrl());
+    m_sources.fill(QUrl());
+    m_wanted.fill(false);
+    if (m_effects)
+        m_effects->stopAll();
+    stopMusic();
+}
+
+void SoundEffects::play(int index)
+{
+    m_sources[size_t(index)] = fileOf(index);
+    m_wanted[size_t(index)] = true;
+    if (m_decoded[size_t(index)])
+        startSound(index);
+    else
+        decodeThenPlay(index);
+}
+
+void SoundEffects::decodeThenPlay(int index)
+{
+    if (m_decoding[size_t(index)])
+        return; // it starts when its decoding ends
+    m_decoding[size_t(index)] = true;
+    auto* watcher = new QFutureWatcher<PcmSound>(this);
+    connect(watcher, &QFutureWatcher<PcmSound>::finished, this, [this, watcher, index] {
+        m_decoded[size_t(index)] = std::make_shared<const PcmSound>(watcher->result());
+        m_decoding[size_t(index)] = false;
+        watcher->deleteLater();
+        if (m_wanted[size_t(index)])
+            startSound(index);
+    });
+    const QString path = fileOf(index).toLocalFile();
+    watcher->setFuture(QtConcurrent::run([path] { return PcmSound::fromFile(path); }));
+}
+
+void SoundEffects::startSound(int index)
+{
+    // A file that could not be decoded plays nothing and never ends, as a player in its
+    // error state would.
+    if (m_decoded[size_t(index)]->isEmpty())
+        return;
+    if (index == kMusic)
+        startMusic();
+    else
+        startEffect(index);
+}
+
+QAudioSink* SoundEffects::makeOutput(const SoundMixer& mixer, int bufferMs)
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return nullptr; // no audio device: nothing is heard, and nothing reads the mix
+    QAudioFormat format;
+    format.setSampleRate(mixer.rate());
+    format.setChannelCount(mixer.channels());
+    format.setSampleFormat(QAudioFormat::Int16);
+    auto* output = new QAudioSink(device, format, this);
+    output->setBufferSize(qsizetype(mixer.rate()) * mixer.frameBytes() * bufferMs / 1000);
+    return output;
+}
+
+void SoundEffects::startEffect(int index)
+{
+    if (!m_effects) {
+        m_effects = new SoundMixer(kSounds, kEffectsRate, kEffectsChannels, this);
+        connect(m_effects, &SoundMixer::ended, this, &SoundEffects::effectEnded);
     }
+    m_effects->start(index, m_decoded[size_t(index)], false);
+    if (!m_effectsOutput) {
+        m_effectsOutput = makeOutput(*m_effects, kEffectsBufferMs);
+        // Pulled: it reads while an effect plays, and rests when the mix runs dry
+        // until the mixer has something again.
+        if (m_effectsOutput)
+            m_effectsOutput->start(m_effects);
+    }
+}
+
+void SoundEffects::startMusic()
+{
+    const std::shared_ptr<const PcmSound>& music = m_decoded[kMusic];
+    if (!m_music || m_music->rate() != music->rate || m_music->channels() != music->channels) {
+        delete m_music;
+        m_music = new SoundMixer(1, music->rate, music->channels, this);
+    }
+    // Starting again from the beginning drops what the output still holds.
+    stopMusic();
+    m_music->start(0, music, true);
+    if (!m_musicOutput)
+        m_musicOutput = makeOutput(*m_music, kMusicBufferMs);
+    if (m_musicOutput) {
+        m_musicStream = m_musicOutput->start();
+        feedMusic();
+        m_musicFeed.start();
+    }
+}
+
+void SoundEffects::stopMusic()
+{
+    m_musicFeed.stop();
+    if (m_music)
+        m_music->stopAll();
+    if (m_musicOutput && m_musicStream) {
+        m_musicOutput->stop();
+        m_musicStream = nullptr;
+    }
+}
+
+void SoundEffects::feedMusic()
+{
+    if (!m_musicStream || !m_music)
+        return;
+    const qint64 room = m_musicOutput->bytesFree() / m_music->frameBytes() * m_music->frameBytes();
+    if (room <= 0)
+        return;
+    QByteArray piece(room, Qt::Uninitialized);
+    const qint64 mixed = m_music->read(piece.data(), room);
+    if (mixed > 0)
+        m_musicStream->write(piece.constData(), mixed);
+}
+
+void SoundEffects::effectEnded(int index)
+{
+    // The start-up sound hands over to the music, whether sound is switched on or not,
+    // as the music's own end does (the music loops without a gap).
+    if (index == kStartup && m_wanted[kStartup])
+        playBackground();
+    m_wanted[size_t(index)] = false;
 }

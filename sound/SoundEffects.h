@@ -1,17 +1,29 @@
 #pragma once
 
+#include "PcmSound.h"
+
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 #include <array>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QAudioSink;
+class QIODevice;
+class SoundMixer;
 
 // The interface's sounds: 0 the background music (looping), 1 the start-up sound
-// (followed by the music), 2 page changes, 3 the web link, 4 button clicks. The players
-// are made on first use, so they cost nothing before the window's first frame, and a
-// machine without an audio device simply stays silent.
+// (followed by the music), 2 page changes, 3 the web link, 4 button clicks.
+//
+// Each file is decoded once, off the GUI thread, and kept; nothing is decoded again.
+// Two outputs play them from memory:
+// - the effects (1-4) are mixed into a stream read a tenth of a second ahead, so that
+//   a click is heard at once; it stops reading while no effect plays;
+// - the music goes to a stream of its own in the music's own format, written two
+//   seconds ahead and topped up twice a second, which wakes the program far less often
+//   than a stream read in small pieces.
+// The outputs are made on the first sound, so nothing of them exists before the
+// window's first frame. A machine without an audio device simply stays silent.
 class SoundEffects : public QObject
 {
     Q_OBJECT
@@ -27,22 +39,39 @@ public:
 
     void playIndex(uchar index);
     void playBackground();
-    // Stops every player and drops its sound.
+    // Stops every sound and drops it.
     void clearAll();
 
-    // What player index was last asked to play (empty after clearAll), for tests.
-    QUrl source(int index) const;
+    // What sound index was last asked to play (empty after clearAll), for tests.
+    QUrl source(int index) const { return m_sources[size_t(index)]; }
     static QUrl fileOf(int index);
+    // Whether the sound is playing, and the mixers the outputs read, for tests.
+    bool isPlaying(int index) const;
+    SoundMixer* effects() const { return m_effects; }
+    SoundMixer* music() const { return m_music; }
 
 private:
-    struct Player
-    {
-        QMediaPlayer* player = nullptr;
-        QAudioOutput* output = nullptr;
-    };
-    Player& player(int index);
-    void play(int index, bool restart);
+    void play(int index);
+    void decodeThenPlay(int index);
+    void startSound(int index);
+    void startEffect(int index);
+    void startMusic();
+    void stopMusic();
+    void feedMusic();
+    QAudioSink* makeOutput(const SoundMixer& mixer, int bufferMs);
+    void effectEnded(int index);
 
     bool m_enabled = true;
-    std::array<Player, kSounds> m_players{};
+    std::array<QUrl, kSounds> m_sources{};
+    std::array<std::shared_ptr<const PcmSound>, kSounds> m_decoded{};
+    std::array<bool, kSounds> m_decoding{};
+    // Asked to play and not cleared since: a sound still being decoded starts when ready.
+    std::array<bool, kSounds> m_wanted{};
+
+    SoundMixer* m_effects = nullptr;
+    QAudioSink* m_effectsOutput = nullptr;
+    SoundMixer* m_music = nullptr;
+    QAudioSink* m_musicOutput = nullptr;
+    QIODevice* m_musicStream = nullptr;
+    QTimer m_musicFeed;
 };
