@@ -142,13 +142,13 @@ void Hid_Thread::listenDevice(uint did)
             removed = true;
             break;
         }
-        // One poll of at most 500 ms on one handle, read in slices so that a stop is
-        // noticed within one slice rather than a whole poll (a command-line run ends
-        // right after its last transfer).
+        // One poll of at most 500 ms on one handle; in slices while the link is busy.
+        const bool busy = steadyMs() - lastTransferMs < kListenBusyMs;
+        const int slice = busy ? kListenSliceMs : kListenPollMs;
         uchar report[4] = {};
         int got = 0;
-        for (int waited = 0; got == 0 && isListening && waited < kListenPollMs; waited += kListenSliceMs)
-            got = notification->readTimeout(report, sizeof report, kListenSliceMs);
+        for (int waited = 0; got == 0 && isListening && waited < kListenPollMs; waited += slice)
+            got = notification->readTimeout(report, sizeof report, slice);
         if (got == 4 && report[0] == 0x04 && report[1] == 0x04 && report[2] == 0x00 && report[3] == 0x00)
             isAck = true;
         m_ntfHandle.reset();

@@ -139,6 +139,7 @@ bool Hid_Thread::refuse(bool set, bool opened)
 bool Hid_Thread::finish(bool set, bool result, bool acknowledged)
 {
     m_cmdHandle.reset();
+    lastTransferMs = steadyMs();
     emit transferFinished(set, !result         ? TransferResult::NoAnswer
                                : !acknowledged ? TransferResult::NotAcknowledged
                                                : TransferResult::Done);

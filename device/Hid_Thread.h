@@ -11,6 +11,7 @@
 #include <QThread>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -45,10 +46,13 @@ public:
     static constexpr int kMaxStaleReports = 64;
     // waitIdle gives up after this many rounds of 8 ms.
     static constexpr int kIdleRounds = 255;
-    // The listener reopens the notification interface every poll, and reads it in
-    // slices of kListenSliceMs.
+    // The listener reopens the notification interface every poll. Within
+    // kListenBusyMs of a transfer it reads in slices of kListenSliceMs, so that a stop
+    // (a command-line run ends right after its last transfer) is noticed within one
+    // slice; an idle link reads whole polls and wakes the program twice a second.
     static constexpr int kListenPollMs = 500;
     static constexpr int kListenSliceMs = 20;
+    static constexpr int kListenBusyMs = 2000;
 
     // How a transfer ended, as the window tells the user.
     enum class TransferResult
@@ -110,6 +114,14 @@ public:
     std::atomic<bool> isIdle{true};
     std::atomic<bool> isListening{false};
     std::atomic<bool> isAck{true};
+    // When the last transfer ended, on the steady clock, in milliseconds.
+    std::atomic<qint64> lastTransferMs{0};
+    static qint64 steadyMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 
 signals:
     // Every transfer's end (set: a command that writes to the device), emitted on the
