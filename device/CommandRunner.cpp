@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent>
 #include <algorithm>
@@ -68,7 +70,7 @@ void Hid_Thread::runSet(std::initializer_list<uchar> block, const uchar* payload
     if (payload && length > 0)
         std::memcpy(m_data.data(), payload, std::min<std::size_t>(length, m_data.size()));
     // Nobody waits for the transfer; the future is kept only so that destruction can.
-    m_lastSet = QtConcurrent::run(&Hid_Thread::sendCmd, this, length, ack == Ack::Wait);
+    m_lastSet = QtConcurrent::run(&m_pool, &Hid_Thread::sendCmd, this, length, ack == Ack::Wait);
     if (after == After::Pause)
         m_pause(8);
 }
@@ -87,7 +89,30 @@ Hid_Thread::GetResult Hid_Thread::runGet(std::initializer_list<uchar> block,
     m_answer = {0x00, blockOf(preload, false)};
     if (bulk && length > 0)
         std::memcpy(m_data.data(), bulk, std::min<std::size_t>(length, m_data.size()));
-    return readCmd(length) ? GetResult::Done : GetResult::Failed;
+    Gotten gotten;
+    m_getTarget = &gotten;
+    const bool done = waitForTransfer(QtConcurrent::run(&m_pool, &Hid_Thread::readCmd, this, length));
+    // Handed over before the caller reads it, with no event processed in between.
+    m_gotten = gotten;
+    return done ? GetResult::Done : GetResult::Failed;
+}
+
+bool Hid_Thread::waitForTransfer(QFuture<bool> transfer)
+{
+    // The transfer has a bound of its own (every read of it times out), so this wait
+    // ends. User input waits meanwhile, for the reason given in waitIdle. The loop runs
+    // even for a transfer already done: the watcher's news is posted after the
+    // transfer's transferFinished, so the caller returns with that delivered, as it
+    // was when gets ran on this thread.
+    ++m_waits;
+    QEventLoop loop;
+    QFutureWatcher<bool> watcher;
+    connect(&watcher, &QFutureWatcher<bool>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(transfer);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    --m_waits;
+    QTimer::singleShot(0, this, &Hid_Thread::releaseHeldInput);
+    return transfer.result();
 }
 
 void Hid_Thread::copyData(uchar* to, int length) const

@@ -118,7 +118,7 @@ void Hid_Thread::startListener(uint did)
 {
     stopListener();
     isListening = true;
-    m_listener = QtConcurrent::run(&Hid_Thread::listenDevice, this, did);
+    m_listener = QtConcurrent::run(&m_pool, &Hid_Thread::listenDevice, this, did);
 }
 
 void Hid_Thread::stopListener()

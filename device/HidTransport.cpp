@@ -23,6 +23,9 @@ Hid_Thread::Hid_Thread(QObject* owner, std::shared_ptr<HidApi> hid)
       m_trace(HidTrace::fromEnvironment())
 {
     m_pause = [](int milliseconds) { QThread::msleep(milliseconds); };
+    // The listener's thread and one transfer's, with room for a transfer that has given
+    // the link back but not yet returned.
+    m_pool.setMaxThreadCount(3);
 }
 
 Hid_Thread::~Hid_Thread()
@@ -30,6 +33,7 @@ Hid_Thread::~Hid_Thread()
     stopListener();
     // A set transfer still running on the pool uses this object.
     m_lastSet.waitForFinished();
+    m_pool.waitForDone();
     m_cmdHandle.reset();
     m_ntfHandle.reset();
 }
@@ -125,6 +129,14 @@ int Hid_Thread::entryReportLength(uint did) const
 
 // Gives the link back without closing: a handle opened by a refused transfer stays
 // held until the next open closes it.
+void Hid_Thread::keepGotten()
+{
+    if (m_getTarget) {
+        *m_getTarget = {m_answer.block, m_data};
+        m_getTarget = nullptr;
+    }
+}
+
 bool Hid_Thread::refuse(bool set, bool opened)
 {
     // Reported before the link is given back, so that whoever waits for the link to be
@@ -132,6 +144,7 @@ bool Hid_Thread::refuse(bool set, bool opened)
     if (!LinkFlags::demo)
         emit transferFinished(set, opened && !LinkFlags::ioEnabled ? TransferResult::IoOff
                                                                    : TransferResult::NoAnswer);
+    keepGotten();
     isIdle = true;
     return false;
 }
@@ -143,6 +156,7 @@ bool Hid_Thread::finish(bool set, bool result, bool acknowledged)
     emit transferFinished(set, !result         ? TransferResult::NoAnswer
                                : !acknowledged ? TransferResult::NotAcknowledged
                                                : TransferResult::Done);
+    keepGotten();
     isIdle = true;
     return result;
 }

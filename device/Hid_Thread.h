@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -216,8 +217,12 @@ private:
     void runSet(std::initializer_list<uchar> block, const uchar* payload, int length, Ack ack, After after);
     GetResult runGet(std::initializer_list<uchar> block, std::initializer_list<uchar> preload,
                      const uchar* bulk = nullptr, int length = 0, const char* busyMessage = "cmd Failed");
-    const Block& answer() const { return m_answer.block; }
+    // What the last get received: read right after runGet returns.
+    const Block& answer() const { return m_gotten.answer; }
     void copyData(uchar* to, int length) const;
+    // Waits for a transfer on the pool with the window's events processed, as waitIdle
+    // does, so that a slow mouse does not freeze the window.
+    bool waitForTransfer(QFuture<bool> transfer);
 
     // A transfer refused before anything was sent: the link is given back and the refusal
     // reported (opened: whether the command interface could be opened).
@@ -225,6 +230,8 @@ private:
     // The end of a transfer that reached the device: closes the handle, gives the link
     // back and reports the result.
     bool finish(bool set, bool result, bool acknowledged = true);
+    // Hands a get's answer and data to its caller's copy (see m_getTarget).
+    void keepGotten();
     // Opens the interface at entry did's path (or path2) into handle, which is closed
     // first; a failed open forgets the path.
     HidDevice* openInterface(uint did, QString DeviceEntry::*which, std::unique_ptr<HidDevice>& handle,
@@ -252,4 +259,17 @@ private:
     FeatureReport m_feature;
     FeatureReport m_answer;
     std::array<uchar, 512> m_data{};
+    // A get's answer and data, copied by the transfer before it gives the link back:
+    // while its caller waits with events processed, another command may take the link
+    // and refill m_answer and m_data.
+    struct Gotten
+    {
+        Block answer{};
+        std::array<uchar, 512> data{};
+    };
+    Gotten* m_getTarget = nullptr; // the running get's copy; set only while it holds the link
+    Gotten m_gotten;
+    // Transfers and the listener run here, not on the application's shared pool, whose
+    // threads may all be busy with other work (decoding sounds) when a get must start.
+    QThreadPool m_pool;
 };

@@ -72,13 +72,15 @@ Run tst_Faults::run(const QString& options, bool unplugs)
     QElapsedTimer clock;
     clock.start();
     result.shown = w.program->start();
-    // The scene's reads follow the window: started is when the mouse has been quiet a while.
+    // The scene's reads follow the window: started is when the mouse has been quiet a
+    // while, longer than the status line waits to close a burst of transfers, so that
+    // the start-up's results are not taken for the ALL SAVE's.
     const auto settle = [&] {
         int blocks = -1;
         while (clock.elapsed() < kBoundMs && blocks != w.hid->mouse().commandBlocks()) {
             blocks = w.hid->mouse().commandBlocks();
             (void)QTest::qWaitFor([&] { return w.program->window().hid().isIdle.load(); }, kBoundMs);
-            QTest::qWait(400);
+            QTest::qWait(DeviceStatus::kQuietMs + 100);
         }
     };
     if (result.shown) {

@@ -250,8 +250,8 @@ void tst_Sound::playRequests()
             view.playMedia_Index(uchar(call.toInt()));
     }
     SoundEffects& sounds = view.sounds();
-    if (!playing.isEmpty())
-        QTRY_VERIFY(sounds.isPlaying(playing.last())); // decoded off the GUI thread
+    // Decoded off the GUI thread: the music takes longest.
+    QTRY_VERIFY(std::all_of(playing.begin(), playing.end(), [&](int index) { return sounds.isPlaying(index); }));
     QTest::qWait(20);
     for (int index = 0; index < SoundEffects::kSounds; ++index) {
         QCOMPARE(sounds.source(index), playing.contains(index) ? SoundEffects::fileOf(index) : QUrl());
