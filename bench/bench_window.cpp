@@ -1,6 +1,7 @@
 // The running window: frames per second of the start-up animation, CPU used while
-// idle (10 s after the start-up animation has ended) and peak resident memory. Runs
-// the built t6config with the virtual mouse (needs a display; bench/run.sh uses Xvfb),
+// idle (20 s after the start-up animation has ended) and peak resident memory. Runs
+// the built t6config with the virtual mouse (needs a display; bench/run.sh uses Xvfb
+// and a sound server of its own with a null output, so that the music really plays),
 // twice, each on its own copy of the program's data: with the shipped settings (sound
 // on: the background music plays) and with sound switched off.
 
@@ -93,9 +94,16 @@ int main(int argc, char* argv[])
         out << (sound ? "-- shipped settings (sound on, music playing)\n" : "-- sound switched off\n");
         figures[sound ? 0 : 1] = measure(copyProgram(program, folder.path(), sound), out);
     }
-    // Idle is judged with sound off: the music is work the user asked for.
-    const bool met = figures[0].fps >= 50 && figures[1].idle < 1.0 && figures[0].peak < 100;
-    out << (met ? "goal met: >= 50 fps, < 1 % idle with nothing playing, < 100 MB\n" : "GOAL MISSED\n");
+    // One line for bench/run.sh's table.
+    out << QStringLiteral("figures fps=%1 idle-music=%2 idle-quiet=%3 peak-music=%4 peak-quiet=%5\n")
+               .arg(figures[0].fps, 0, 'f', 1)
+               .arg(figures[0].idle, 0, 'f', 2)
+               .arg(figures[1].idle, 0, 'f', 2)
+               .arg(figures[0].peak, 0, 'f', 1)
+               .arg(figures[1].peak, 0, 'f', 1);
+    const bool met = figures[0].fps >= 50 && figures[0].idle < 0.5 && figures[1].idle < 0.1 && figures[0].peak <= 60.6;
+    out << (met ? "goal met: >= 50 fps; idle < 0.5 % with the music, < 0.1 % without; <= 60.6 MiB\n"
+                : "GOAL MISSED (>= 50 fps; idle < 0.5 % with the music, < 0.1 % without; <= 60.6 MiB)\n");
     return met ? 0 : 1;
 }
 
@@ -130,12 +138,14 @@ Figures measure(const QString& binary, QTextStream& out)
 
     QThread::msleep(2000); // the menus' elastic drop-in ends too
     const qint64 pid = program.processId();
+    // The kernel counts CPU time in 10 ms ticks: 20 s resolve 0.05 %.
+    constexpr int kIdleSeconds = 20;
     const double before = cpuSeconds(pid);
-    QThread::msleep(10000);
-    const double idle = (cpuSeconds(pid) - before) / 10.0 * 100.0;
+    QThread::msleep(kIdleSeconds * 1000);
+    const double idle = (cpuSeconds(pid) - before) / kIdleSeconds * 100.0;
     const double peak = peakMegabytes(pid);
-    out << QStringLiteral("idle: %1 % of a core over 10 s\n").arg(idle, 0, 'f', 2);
-    out << QStringLiteral("peak resident memory: %1 MB\n").arg(peak, 0, 'f', 1);
+    out << QStringLiteral("idle: %1 % of a core over %2 s\n").arg(idle, 0, 'f', 2).arg(kIdleSeconds);
+    out << QStringLiteral("peak resident memory: %1 MiB\n").arg(peak, 0, 'f', 1);
     program.kill();
     program.waitForFinished();
     out.flush();

@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 cd build
-ctest --output-on-failure --parallel "$(nproc)"
+# Twice as many tests as cores at a time: most of them spend their time waiting (the
+# fault matrix's timeouts, the window's animations), not computing.
+ctest --output-on-failure --parallel "$(($(nproc) * 2))"
