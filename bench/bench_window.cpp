@@ -52,7 +52,8 @@ struct Figures
 // set as asked. The skin images are linked, not copied.
 QString copyProgram(const QString& program, const QString& folder, bool sound)
 {
-    const QDir from = QFileInfo(program).dir();
+    // Absolute: the skin images are linked, and a relative link would dangle in the copy.
+    const QDir from = QFileInfo(program).absoluteDir();
     const QString copy = folder + QStringLiteral("/t6config");
     QFile::copy(program, copy);
     for (const QString& sub : {QStringLiteral("setting"), QStringLiteral("i18n"), QStringLiteral("media"),
