@@ -104,6 +104,11 @@ bool Hid_Thread::waitForTransfer(QFuture<bool> transfer)
     // even for a transfer already done: the watcher's news is posted after the
     // transfer's transferFinished, so the caller returns with that delivered, as it
     // was when gets ran on this thread.
+    // Without an event loop on this thread (a program without an application object,
+    // or a worker thread) there is nothing to keep alive: plain waiting it is.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->thread() != QThread::currentThread())
+        return transfer.result();
     ++m_waits;
     QEventLoop loop;
     QFutureWatcher<bool> watcher;
