@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(devicetable language macro profile answers)
+[ ${#targets[@]} -gt 0 ] || targets=(devicetable language macro profile answers sound)
 
 bash scripts/install-deps.sh
 # Line tables only: findings name file and line; the build is faster than with -g.
