@@ -69,8 +69,8 @@ void Hid_Thread::runSet(std::initializer_list<uchar> block, const uchar* payload
     m_feature = {0x00, blockOf(block, true)};
     if (payload && length > 0)
         std::memcpy(m_data.data(), payload, std::min<std::size_t>(length, m_data.size()));
-    // Nobody waits for the transfer; the future is kept only so that destruction can.
-    m_lastSet = QtConcurrent::run(&m_pool, &Hid_Thread::sendCmd, this, length, ack == Ack::Wait);
+    // Nobody waits for the transfer; destruction waits for the link's pool.
+    (void)QtConcurrent::run(&m_pool, &Hid_Thread::sendCmd, this, length, ack == Ack::Wait);
     if (after == After::Pause)
         m_pause(8);
 }

@@ -31,8 +31,7 @@ Hid_Thread::Hid_Thread(QObject* owner, std::shared_ptr<HidApi> hid)
 Hid_Thread::~Hid_Thread()
 {
     stopListener();
-    // A set transfer still running on the pool uses this object.
-    m_lastSet.waitForFinished();
+    // A set transfer still running on the link's pool uses this object.
     m_pool.waitForDone();
     m_cmdHandle.reset();
     m_ntfHandle.reset();

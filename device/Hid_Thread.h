@@ -255,7 +255,6 @@ private:
     std::unique_ptr<HidDevice> m_cmdHandle;
     std::unique_ptr<HidDevice> m_ntfHandle;
     QFuture<void> m_listener;
-    QFuture<bool> m_lastSet; // waited for on destruction only
     FeatureReport m_feature;
     FeatureReport m_answer;
     std::array<uchar, 512> m_data{};
