@@ -9,8 +9,20 @@
 #include <QApplication>
 #include <QQuickWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char* argv[])
 {
+#ifdef __GLIBC__
+    // The skin images are decoded on Qt's image thread and converted once more for
+    // painting; the decoded buffer is freed at once. glibc then raises its mmap threshold
+    // to that size, so every later image buffer lands in a thread arena and stays
+    // resident after it is freed. A fixed threshold hands large buffers back to the
+    // system when freed: about 5 MiB less at the peak (bench/bench_window).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
