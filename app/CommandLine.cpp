@@ -111,6 +111,20 @@ std::optional<int> CommandLine::check(const QStringList& arguments)
                           hint);
         return kUsageError;
     }
+    if (p.parser.isSet(p.skin) &&
+        !QStringList{QStringLiteral("1"), QStringLiteral("2")}.contains(p.parser.value(p.skin))) {
+        print(stderr,
+              QStringLiteral("t6config: --skin: no skin '%1' (1 or 2)\n").arg(p.parser.value(p.skin)) + hint);
+        return kUsageError;
+    }
+    static const QStringList pages{QStringLiteral("settings"), QStringLiteral("0"), QStringLiteral("1"),
+                                   QStringLiteral("2"), QStringLiteral("3")};
+    if (p.parser.isSet(p.show) && !pages.contains(p.parser.value(p.show))) {
+        print(stderr, QStringLiteral("t6config: --show: no page '%1' (settings or 0 to 3)\n")
+                              .arg(p.parser.value(p.show)) +
+                          hint);
+        return kUsageError;
+    }
     for (const QString& value : p.parser.values(p.virtualMouse)) {
         QStringList problems;
         VirtualOptions::parse(value, &problems);
@@ -121,4 +135,11 @@ std::optional<int> CommandLine::check(const QStringList& arguments)
         }
     }
     return std::nullopt;
+}
+
+CommandLine::ScreenshotOptions CommandLine::screenshotOptions(const QStringList& arguments)
+{
+    Parser p;
+    p.parse(arguments);
+    return {p.parser.value(p.screenshot), p.parser.value(p.skin).toInt(), p.parser.value(p.show)};
 }

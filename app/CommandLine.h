@@ -19,4 +19,14 @@ std::optional<int> check(const QStringList& arguments);
 
 QString usage();
 
+// What --screenshot, --skin and --show ask for (file empty when no picture is asked),
+// read by the same parser as the check, so "--show 2" and "--show=2" mean the same.
+struct ScreenshotOptions
+{
+    QString file;
+    int skin = 0;
+    QString show;
+};
+ScreenshotOptions screenshotOptions(const QStringList& arguments);
+
 } // namespace CommandLine

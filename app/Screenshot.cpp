@@ -8,27 +8,11 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickItem>
-#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 
-namespace {
-
-QString optionValue(const QStringList& arguments, const QString& name)
-{
-    const QString prefix = QStringLiteral("--") + name + QLatin1Char('=');
-    for (const QString& argument : arguments)
-        if (argument.startsWith(prefix))
-            return argument.mid(prefix.size());
-    return {};
-}
-
-} // namespace
-
-Screenshot::Screenshot(const QStringList& arguments)
-    : m_file(optionValue(arguments, QStringLiteral("screenshot"))),
-      m_skin(optionValue(arguments, QStringLiteral("skin")).toInt()),
-      m_show(optionValue(arguments, QStringLiteral("show")))
+Screenshot::Screenshot(const CommandLine::ScreenshotOptions& options)
+    : m_file(options.file), m_skin(options.skin), m_show(options.show)
 {}
 
 void Screenshot::prepare() const

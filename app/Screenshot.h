@@ -1,7 +1,8 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <QString>
-#include <QStringList>
 
 class Program;
 
@@ -13,7 +14,7 @@ class Program;
 class Screenshot
 {
 public:
-    explicit Screenshot(const QStringList& arguments);
+    explicit Screenshot(const CommandLine::ScreenshotOptions& options);
 
     bool requested() const { return !m_file.isEmpty(); }
     // Before the first device check: the boxes go to standard error.

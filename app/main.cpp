@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
         qWarning("%s", qPrintable(warning));
 
     Program::enterDataRoot();
-    const Screenshot screenshot(app.arguments());
+    const Screenshot screenshot(CommandLine::screenshotOptions(app.arguments()));
     screenshot.prepare();
     Program program(app);
     // No mouse: the link has shown its warning; there is no window whose closing

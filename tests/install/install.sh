@@ -15,8 +15,9 @@ user="$XDG_DATA_HOME/t6config/modules"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 snapshot() { (cd "$prefix" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
-start() { (cd "$work" && "$prefix/bin/t6config" --virtual-mouse --screenshot="$work/shot.png" >"$work/run.log" 2>&1) ||
-              { cat "$work/run.log"; fail "the installed program did not start"; }; }
+start() { rm -f "$work/shot.png"
+          (cd "$work" && timeout 60 "$prefix/bin/t6config" --virtual-mouse --screenshot "$work/shot.png" >"$work/run.log" 2>&1) &&
+              [ -s "$work/shot.png" ] || { cat "$work/run.log"; fail "the installed program did not start"; }; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 installed="$(snapshot)"

@@ -35,6 +35,10 @@ void tst_CommandLine::rows_data()
         << "t6config: --virtual-mouse: virtual mouse option \"sensor=9\": bad value";
     QTest::newRow("missing value") << QStringList{"--skin"} << 2 << ""
                                    << "t6config: Missing value after '--skin'.";
+    QTest::newRow("unknown skin") << QStringList{"--skin", "3"} << 2 << ""
+                                  << "t6config: --skin: no skin '3' (1 or 2)";
+    QTest::newRow("unknown page") << QStringList{"--show=keys"} << 2 << ""
+                                  << "t6config: --show: no page 'keys' (settings or 0 to 3)";
     Q_UNUSED(hint);
 }
 
