@@ -107,8 +107,8 @@ int main(int argc, char* argv[])
     PauseLog pauses;
     pauses.m_clock.start();
     link->setPause([&](int milliseconds) { pauses.record(milliseconds); });
-    QQuickItem* keyPage = w.item("pageKeydefine");
-    QQuickItem* macroPage = w.item("pageMacro");
+    QQuickItem* keyPage = w.page("pageKeydefine");
+    QQuickItem* macroPage = w.page("pageMacro");
 
     std::vector<double> refresh;
     for (int round = 0; round < rounds; ++round) {
@@ -178,8 +178,8 @@ int main(int argc, char* argv[])
         << " ms from the first event to the saved file\n";
 
     // Both colour pages after a profile switch.
-    QQuickItem* colourPage = w.item("pageColor");
-    QQuickItem* sensorPage = w.item("pageSensor");
+    QQuickItem* colourPage = w.page("pageColor");
+    QQuickItem* sensorPage = w.page("pageSensor");
     std::vector<double> colourRefresh, colourWall;
     const int refreshesBefore = sensorPage->property("refreshes").toInt();
     for (int round = 0; round < rounds; ++round) {

@@ -72,6 +72,19 @@ struct Window
     QQuickItem* item(const char* name) { return findItem(root(), QLatin1String(name)); }
     QQuickItem* item(QQuickItem* within, const char* name) { return findItem(within, QLatin1String(name)); }
 
+    // A function page by its object name, made now if it has not been shown yet (the
+    // window makes a page when it is first needed).
+    QQuickItem* page(const char* name)
+    {
+        static const QStringList order{QStringLiteral("pageKeydefine"), QStringLiteral("pageMacro"),
+                                       QStringLiteral("pageColor"), QStringLiteral("pageSensor")};
+        const auto index = order.indexOf(QLatin1String(name));
+        if (index < 0)
+            return nullptr;
+        js(item("main_T6"), QStringLiteral("page(%1)").arg(index));
+        return item(name);
+    }
+
     void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton)
     {
         QVERIFY(target);

@@ -41,7 +41,7 @@ void tst_ClicksX11::paletteClicksReachTheMouseInOrder()
     Answers answers;
     Window w;
     QVERIFY(w.start());
-    QQuickItem* page = w.item("pageColor");
+    QQuickItem* page = w.page("pageColor");
     w.js(page, QStringLiteral("pageArea.show(2)"));
     QTRY_VERIFY(page->isVisible() && w.item("pageArea")->property("contentX").toReal() == 0);
     QTest::qWait(300);

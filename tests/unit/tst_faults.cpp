@@ -86,6 +86,11 @@ Run tst_Faults::run(const QString& options, bool unplugs)
     if (result.shown) {
         (void)QTest::qWaitFor([&] { return w.item("menuProf")->isVisible() && w.item("menuUp")->y() == 0; },
                               10000);
+        // Every page read its settings, as after a user looked at each: the ALL SAVE's
+        // burst holds its sets only.
+        if (w.program->window().isVisible())
+            for (const char* page : {"pageKeydefine", "pageMacro", "pageColor", "pageSensor"})
+                w.page(page);
         settle();
     }
     result.startMs = clock.elapsed();

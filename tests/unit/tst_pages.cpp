@@ -109,7 +109,7 @@ void tst_Pages::keyPageAssignsAndApplies()
     Answers answers;
     Window w;
     QVERIFY(w.start());
-    QQuickItem* page = w.item("pageKeydefine");
+    QQuickItem* page = w.page("pageKeydefine");
     w.js(page, QStringLiteral("pageArea.show(0)"));
     QTRY_VERIFY(page->isVisible());
 
@@ -177,8 +177,8 @@ void tst_Pages::recordedMacroReachesTheMouse()
     Answers answers;
     Window w;
     QVERIFY(w.start());
-    QQuickItem* macroPage = w.item("pageMacro");
-    QQuickItem* keyPage = w.item("pageKeydefine");
+    QQuickItem* macroPage = w.page("pageMacro");
+    QQuickItem* keyPage = w.page("pageKeydefine");
     w.js(macroPage, QStringLiteral("pageArea.show(1)"));
     QTRY_VERIFY(macroPage->isVisible());
     QVERIFY(!w.item("menuProf")->isEnabled());
@@ -248,8 +248,8 @@ void tst_Pages::sensorAndLightingReachTheMouse()
     Answers answers;
     Window w(options);
     QVERIFY(w.start());
-    QQuickItem* sensor = w.item("pageSensor");
-    QQuickItem* lighting = w.item("pageColor");
+    QQuickItem* sensor = w.page("pageSensor");
+    QQuickItem* lighting = w.page("pageColor");
     QQuickItem* dpi = w.item(sensor, "dpi");
     QQuickItem* colours = w.item(sensor, "colours");
     QQuickItem* palette = w.item(lighting, "palette");

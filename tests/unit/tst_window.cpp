@@ -79,6 +79,7 @@ private slots:
     void missingLanguageTurnsDeviceIoOff_data();
     void missingLanguageTurnsDeviceIoOff();
     void profileMenuSelectsASlot();
+    void allSaveReachesPagesNeverShown();
     void profileContextMenu();
     void globalSettingsAreStoredAndRestored();
     void colourFieldsFollowThePalette();
@@ -161,7 +162,7 @@ void tst_Window::missingLanguageTurnsDeviceIoOff()
     // The texts stay on screen, and the key page offers the mouse's buttons.
     QCOMPARE(w.root()->property("globalSetting_stringList").toStringList().value(1),
              QLatin1String(breakChecksum ? "OPTION" : "OPTIONS"));
-    QCOMPARE(w.item(w.item("pageKeydefine"), "mouseModel")->property("selectableIds").toList().size(), 9);
+    QCOMPARE(w.item(w.page("pageKeydefine"), "mouseModel")->property("selectableIds").toList().size(), 9);
     // Nothing reaches the mouse.
     const MouseMemory before = w.hid->mouse().memory();
     QMetaObject::invokeMethod(w.item("menuDown"), "btnTotalApplyClicked");
@@ -203,21 +204,54 @@ void tst_Window::profileMenuSelectsASlot()
     Answers answers;
     Window w;
     QVERIFY(w.start());
-    const auto refreshes = [&](const char* page) { return w.item(page)->property("refreshes").toInt(); };
+    // No page has been shown: none is made yet.
+    for (const char* name : {"pageKeydefine", "pageMacro", "pageColor", "pageSensor"})
+        QVERIFY2(!w.item(name), name);
+    const auto refreshes = [&](const char* page) { return w.page(page)->property("refreshes").toInt(); };
     const int keyBefore = refreshes("pageKeydefine");
     const int macroBefore = refreshes("pageMacro");
+    QCOMPARE(refreshes("pageColor"), 1);
+    w.view()->profiles().slot(3).setValue(QStringLiteral("sensor/stage_T6"), 3);
 
     w.click(w.item("profile3"));
     QCOMPARE(w.view()->profiles().currentProfile(), 3);
     QCOMPARE(w.item("menuProf")->property("currentIndex").toInt(), 3);
     QCOMPARE(refreshes("pageKeydefine"), keyBefore + 1);
     QCOMPARE(refreshes("pageColor"), 2); // initialised, then refreshed
-    QCOMPARE(refreshes("pageSensor"), 2);
     QCOMPARE(refreshes("pageMacro"), macroBefore);
+    // A page made after the switch reads the new slot, once.
+    QVERIFY(!w.item("pageSensor"));
+    QCOMPARE(refreshes("pageSensor"), 1);
+    QCOMPARE(w.item(w.item("pageSensor"), "dpi")->property("currentIndex").toInt(), 2);
 
     // The current entry again: nothing.
     w.click(w.item("profile3"));
     QCOMPARE(refreshes("pageKeydefine"), keyBefore + 1);
+}
+
+// The pages are made when first shown; ALL SAVE makes the others for itself, and each
+// sends what the profile holds.
+void tst_Window::allSaveReachesPagesNeverShown()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    auto& slot = w.view()->profiles().slot(w.view()->profiles().currentProfile());
+    slot.setValue(QStringLiteral("keydefine_T6/1"), QVariantList{0, 0, 4, 0}); // the key A
+    slot.setValue(QStringLiteral("sensor/reportRate_T6"), 8);
+    QCOMPARE(int(w.hid->mouse().memory().keyMatrix[4 + 2]), 0xF1);
+    QVERIFY(w.hid->mouse().memory().reportRate != 8);
+
+    w.click(w.item("applyAllButton"));
+    QTRY_COMPARE(int(w.hid->mouse().memory().keyMatrix[4 + 2]), 0x04);
+    QTRY_COMPARE(int(w.hid->mouse().memory().reportRate), 8);
+    for (const char* name : {"pageKeydefine", "pageColor", "pageSensor"})
+        QVERIFY2(w.item(name), name);
+    QVERIFY(!w.item("pageMacro"));
+    QTRY_COMPARE(w.item("deviceStatusLine")->property("text").toString(),
+                 QStringLiteral("Saved to the mouse"));
 }
 
 void tst_Window::profileContextMenu()
@@ -245,13 +279,13 @@ void tst_Window::profileContextMenu()
     QTRY_VERIFY(!menu->isVisible()); // faded out, then hidden
 
     // LOAD it into the current slot 0: the pages read again.
-    const int before = w.item("pageKeydefine")->property("refreshes").toInt();
+    const int before = w.page("pageKeydefine")->property("refreshes").toInt();
     {
         FileAnswer answer(exported);
         choose("profile0", "contextItem0");
     }
     QCOMPARE(w.view()->ui_8BH_GetCurrentDPIStage().toInt(), 7);
-    QCOMPARE(w.item("pageKeydefine")->property("refreshes").toInt(), before + 1);
+    QCOMPARE(w.page("pageKeydefine")->property("refreshes").toInt(), before + 1);
 
     // RESET slot 0: the default profile again.
     choose("profile0", "contextItem2");

@@ -19,12 +19,43 @@ Item {
 
     readonly property real controlsOpacity: menuUp.isGlobalSettingSelect ? 0.2 : 1.0
 
+    // The function pages by their number in the function menu, made when first shown
+    // or when something must reach every page (see PageSlot).
+    readonly property var pageSlots: [keydefineSlot, macroSlot, colorSlot, sensorSlot]
+    property bool initialised: false
+
+    function page(index) {
+        return pageSlots[index].make()
+    }
+
+    function madePage(index) {
+        return pageSlots[index].item
+    }
+
     function initUI() {
-        const deviceApConfig = ui_View.loadDeviceApConfig()
-        pageKeydefine.initUI()
-        pageMacro.initUI()
-        pageColor.initUI(deviceApConfig)
-        pageSensor.initUI()
+        initialised = true
+        for (let index = 0; index < pageSlots.length; ++index) {
+            if (madePage(index)) {
+                initPage(index, madePage(index))
+            }
+        }
+    }
+
+    // What a page reads of the settings when the scene starts, or when it is made later.
+    function initPage(index, page) {
+        if (index === 2) {
+            page.initUI(ui_View.loadDeviceApConfig())
+        } else {
+            page.initUI()
+        }
+    }
+
+    // A page made after the start-up catches up on the strings and the settings.
+    function preparePage(index, page) {
+        page.translateStrings()
+        if (initialised) {
+            initPage(index, page)
+        }
     }
 
     function playOnPowerOn() {
@@ -41,18 +72,37 @@ Item {
 
     function translateStrings(code) {
         _ProductLayoutStringList = ui_View.getProductLayoutStrings_T6(code)
-        pageKeydefine.translateStrings()
-        pageMacro.translateStrings()
-        pageColor.translateStrings()
+        for (let index = 0; index < pageSlots.length; ++index) {
+            if (madePage(index)) {
+                madePage(index).translateStrings()
+            }
+        }
         menuFunc.translateStrings()
         menuProf.translateStrings()
     }
 
-    // After a profile switch the pages read their settings again.
+    // After a profile switch the pages read their settings again; a page not made yet
+    // reads them when it is.
     function reloadPages() {
-        pageKeydefine.initUI()
-        pageColor.refreshUI()
-        pageSensor.initUI()
+        if (madePage(0)) {
+            madePage(0).initUI()
+        }
+        if (madePage(2)) {
+            madePage(2).refreshUI()
+        }
+        if (madePage(3)) {
+            madePage(3).initUI()
+        }
+    }
+
+    // Shown for the first time: made before the page slides in.
+    Connections {
+        target: pageArea
+        function onCurIDChanged() {
+            if (pageArea.curID >= 0) {
+                main_T6.page(pageArea.curID)
+            }
+        }
     }
 
     Connections {
@@ -66,21 +116,25 @@ Item {
     }
 
     onMsg_KB: (isDown, usbCode) => {
-        pageKeydefine.detectKeyboard(isDown, usbCode)
-        pageMacro.detectKeyboard(isDown, usbCode)
+        for (const index of [0, 1]) {
+            if (madePage(index)) {
+                madePage(index).detectKeyboard(isDown, usbCode)
+            }
+        }
     }
 
-    // The bottom bar's reset all and save all reach every page that holds settings.
+    // The bottom bar's reset all and save all reach every page that holds settings,
+    // made for it if the user has not opened it yet.
     Connections {
         target: menuDown
         function onBtnTotalResetClicked() {
-            for (const page of [pageKeydefine, pageColor, pageSensor]) {
-                page.resetAll()
+            for (const index of [0, 2, 3]) {
+                main_T6.page(index).resetAll()
             }
         }
         function onBtnTotalApplyClicked() {
-            for (const page of [pageKeydefine, pageColor, pageSensor]) {
-                page.applyAll()
+            for (const index of [0, 2, 3]) {
+                main_T6.page(index).applyAll()
             }
         }
     }
@@ -105,15 +159,37 @@ Item {
         enabled: !menuUp.isGlobalSettingSelect
         opacity: main_T6.controlsOpacity
 
-        Page_Keydefine {
-            id: pageKeydefine
-            objectName: "pageKeydefine"
-            visible: pageArea.curID === 0
-            layoutStrings: main_T6._ProductLayoutStringList
+        PageSlot {
+            id: keydefineSlot
+            index: 0
+            currentIndex: pageArea.curID
+            prepare: page => main_T6.preparePage(0, page)
+            sourceComponent: Page_Keydefine {
+                objectName: "pageKeydefine"
+                layoutStrings: main_T6._ProductLayoutStringList
+            }
         }
-        Page_Macro { id: pageMacro; objectName: "pageMacro"; visible: pageArea.curID === 1 }
-        Page_Color { id: pageColor; objectName: "pageColor"; visible: pageArea.curID === 2 }
-        Page_Sensor { id: pageSensor; objectName: "pageSensor"; visible: pageArea.curID === 3 }
+        PageSlot {
+            id: macroSlot
+            index: 1
+            currentIndex: pageArea.curID
+            prepare: page => main_T6.preparePage(1, page)
+            sourceComponent: Page_Macro { objectName: "pageMacro" }
+        }
+        PageSlot {
+            id: colorSlot
+            index: 2
+            currentIndex: pageArea.curID
+            prepare: page => main_T6.preparePage(2, page)
+            sourceComponent: Page_Color { objectName: "pageColor" }
+        }
+        PageSlot {
+            id: sensorSlot
+            index: 3
+            currentIndex: pageArea.curID
+            prepare: page => main_T6.preparePage(3, page)
+            sourceComponent: Page_Sensor { objectName: "pageSensor" }
+        }
     }
 
     Menu_Prof {
