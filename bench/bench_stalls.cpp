@@ -1,9 +1,9 @@
 // The longest time the window stops answering: a 5 ms heartbeat timer on the GUI
 // thread, and the longest gap between its beats beyond the 5 ms, during the start-up
 // (with its animation and the pages' reads), a profile switch (click on the second
-// profile) and ALL SAVE, each until the link has been quiet for a while. The whole
-// window runs in process, offscreen, on the virtual mouse, healthy and with each read
-// answered 900 ms late.
+// profile), ALL SAVE and the first opening of a page, each until the link has been quiet for a while. The
+// whole window runs in process, offscreen, on the virtual mouse, healthy and with each read answered 900 ms
+// late.
 
 #include "DataRoot.h"
 #include "WindowOnMouse.h"
@@ -73,7 +73,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     out << "longest stall of the window beyond its 5 ms heartbeat, ms:\n";
-    out << QStringLiteral("%1 %2 %3 %4\n").arg("mouse", -14).arg("start-up", 10).arg("profile", 10).arg("ALL SAVE", 10);
+    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+               .arg("mouse", -14)
+               .arg("start-up", 10)
+               .arg("profile", 10)
+               .arg("ALL SAVE", 10)
+               .arg("page open", 10);
     for (const QString& options : {QString(), QStringLiteral("latency=900")}) {
         DataRoot root;
         root.installShippedData();
@@ -92,11 +97,19 @@ int main(int argc, char* argv[])
         w.click(w.item("applyAllButton"));
         settle(w);
         const double save = beat.take();
-        out << QStringLiteral("%1 %2 %3 %4\n")
+        // The one page ALL SAVE did not need, opened for the first time: made, then read.
+        const bool madeBefore = w.item("pageMacro");
+        QMetaObject::invokeMethod(w.item("menuFunc"), "choose", Q_ARG(QVariant, 1));
+        settle(w);
+        const double firstOpen = beat.take();
+        out << QStringLiteral("%1 %2 %3 %4 %5%6\n")
                    .arg(options.isEmpty() ? QStringLiteral("healthy") : options, -14)
                    .arg(startup, 10, 'f', 1)
                    .arg(profile, 10, 'f', 1)
-                   .arg(save, 10, 'f', 1);
+                   .arg(save, 10, 'f', 1)
+                   .arg(firstOpen, 10, 'f', 1)
+                   .arg(madeBefore || !w.item("pageMacro") ? QStringLiteral(" (the page was not made then)")
+                                                           : QString());
         out.flush();
     }
     return 0;
