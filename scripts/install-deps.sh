@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev libqt6quickwidgets6
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
-    qml6-module-qttest libmpg123-dev
+    qml6-module-qttest libmpg123-dev libpulse-dev pulseaudio pulseaudio-utils
     libhidapi-dev libudev-dev libx11-dev libxi-dev libxtst-dev libglib2.0-dev gsettings-desktop-schemas
     xvfb xauth xdotool fonts-liberation fonts-wqy-microhei
     clang libclang-rt-dev

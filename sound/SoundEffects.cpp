@@ -1,5 +1,6 @@
 #include "SoundEffects.h"
 
+#include "MusicStream.h"
 #include "SoundMixer.h"
 
 #include <QAudioSink>
@@ -19,26 +20,17 @@ constexpr int kStartup = 1;
 
 constexpr int kEffectsRate = 44100;
 constexpr int kEffectsChannels = 2;
-// How far ahead each output is written: how late a click is heard, and how much music
-// a stalled program still plays.
+// How far ahead the effects are read: how late a click is heard.
 constexpr int kEffectsBufferMs = 100;
-constexpr int kMusicBufferMs = 2000;
-constexpr int kMusicFeedMs = 500;
 
 } // namespace
 
-SoundEffects::SoundEffects(QObject* parent) : QObject(parent)
-{
-    m_musicFeed.setInterval(kMusicFeedMs);
-    connect(&m_musicFeed, &QTimer::timeout, this, &SoundEffects::feedMusic);
-}
+SoundEffects::SoundEffects(QObject* parent) : QObject(parent) {}
 
 SoundEffects::~SoundEffects()
 {
     if (m_effectsOutput)
         m_effectsOutput->stop();
-    if (m_musicOutput)
-        m_musicOutput->stop();
 }
 
 QUrl SoundEffects::fileOf(int index)
@@ -152,40 +144,20 @@ void SoundEffects::startMusic()
         delete m_music;
         m_music = new SoundMixer(1, music->rate, music->channels, this);
     }
-    // Starting again from the beginning drops what the output still holds.
+    // Starting again from the beginning drops what the stream still holds.
     stopMusic();
     m_music->start(0, music, true);
     if (!m_musicOutput)
-        m_musicOutput = makeOutput(*m_music, kMusicBufferMs);
-    if (m_musicOutput) {
-        m_musicStream = m_musicOutput->start();
-        feedMusic();
-        m_musicFeed.start();
-    }
+        m_musicOutput = MusicStream::open();
+    m_musicOutput->start(music);
 }
 
 void SoundEffects::stopMusic()
 {
-    m_musicFeed.stop();
     if (m_music)
         m_music->stopAll();
-    if (m_musicOutput && m_musicStream) {
+    if (m_musicOutput)
         m_musicOutput->stop();
-        m_musicStream = nullptr;
-    }
-}
-
-void SoundEffects::feedMusic()
-{
-    if (!m_musicStream || !m_music)
-        return;
-    const qint64 room = m_musicOutput->bytesFree() / m_music->frameBytes() * m_music->frameBytes();
-    if (room <= 0)
-        return;
-    QByteArray piece(room, Qt::Uninitialized);
-    const qint64 mixed = m_music->read(piece.data(), room);
-    if (mixed > 0)
-        m_musicStream->write(piece.constData(), mixed);
 }
 
 void SoundEffects::effectEnded(int index)

@@ -3,13 +3,12 @@
 #include "PcmSound.h"
 
 #include <QObject>
-#include <QTimer>
 #include <QUrl>
 #include <array>
 #include <memory>
 
+class MusicStream;
 class QAudioSink;
-class QIODevice;
 class SoundMixer;
 
 // The interface's sounds: 0 the background music (looping), 1 the start-up sound
@@ -19,9 +18,10 @@ class SoundMixer;
 // Two outputs play them from memory:
 // - the effects (1-4) are mixed into a stream read a tenth of a second ahead, so that
 //   a click is heard at once; it stops reading while no effect plays;
-// - the music goes to a stream of its own in the music's own format, written two
-//   seconds ahead and topped up twice a second, which wakes the program far less often
-//   than a stream read in small pieces.
+// - the music loops in a stream of its own (MusicStream) in the music's own format,
+//   written two seconds ahead and topped up twice a second, which wakes the program
+//   far less often than a stream read in small pieces. Its mixer here keeps what
+//   plays, for tests; the stream plays the sound itself.
 // The outputs are made on the first sound, so nothing of them exists before the
 // window's first frame. A machine without an audio device simply stays silent.
 class SoundEffects : public QObject
@@ -57,7 +57,6 @@ private:
     void startEffect(int index);
     void startMusic();
     void stopMusic();
-    void feedMusic();
     QAudioSink* makeOutput(const SoundMixer& mixer, int bufferMs);
     void effectEnded(int index);
 
@@ -71,7 +70,5 @@ private:
     SoundMixer* m_effects = nullptr;
     QAudioSink* m_effectsOutput = nullptr;
     SoundMixer* m_music = nullptr;
-    QAudioSink* m_musicOutput = nullptr;
-    QIODevice* m_musicStream = nullptr;
-    QTimer m_musicFeed;
+    std::unique_ptr<MusicStream> m_musicOutput;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PcmSound.h"
+
+#include <memory>
+
+// Where the background music is heard: a stream of its own, in the music's own format,
+// that loops one sound from memory without a gap. It holds about two seconds and is
+// topped up in pieces of half a second, so that playing music wakes the program about
+// twice a second rather than with every small piece an audio output usually asks for.
+// One implementation per platform (MusicStream_pulse on Linux, MusicStream_qt
+// elsewhere); made on the GUI thread.
+class MusicStream
+{
+public:
+    static constexpr int kBufferMs = 2000;
+    static constexpr int kPieceMs = 500;
+
+    virtual ~MusicStream() = default;
+
+    // Loops the sound from its beginning, replacing what played. False when there is
+    // no audio output: nothing is heard then.
+    virtual bool start(std::shared_ptr<const PcmSound> sound) = 0;
+    // Silent at once: what the stream still holds is dropped.
+    virtual void stop() = 0;
+
+    static std::unique_ptr<MusicStream> open();
+};

@@ -1,0 +1,152 @@
+// The music's own stream, heard through a real sound server: a PulseAudio of the test's
+// own with a null output in the music's format, whose monitor is recorded back. The
+// recording shows what a person would hear: the sound looping sample for sample with
+// no gap, and silence soon after a stop, not the two seconds the stream holds.
+
+#include "sound/MusicStream.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+
+namespace {
+
+constexpr int kRate = 22050;
+
+class SoundServer
+{
+public:
+    SoundServer()
+    {
+        const QString binary = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (binary.isEmpty() || !m_dir.isValid())
+            return;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        environment.insert(QStringLiteral("HOME"), m_dir.path());
+        m_server.setProcessEnvironment(environment);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(binary, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                                QStringLiteral("-n"), QStringLiteral("--log-level=0"),
+                                QStringLiteral("--load=module-null-sink sink_name=music rate=%1 channels=1 "
+                                               "format=s16le")
+                                    .arg(kRate),
+                                QStringLiteral("--load=module-native-protocol-unix")});
+        const QString socket = m_dir.filePath(QStringLiteral("pulse/native"));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000 && !QFile::exists(socket))
+            QTest::qWait(20);
+        if (QFile::exists(socket))
+            m_address = QStringLiteral("unix:") + socket;
+    }
+    ~SoundServer()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(3000))
+            m_server.kill();
+    }
+    QString address() const { return m_address; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QString m_address;
+};
+
+// A ramp of distinct values: every sample tells where in the sound it is.
+std::shared_ptr<const PcmSound> ramp(int frames)
+{
+    auto sound = std::make_shared<PcmSound>();
+    sound->rate = kRate;
+    sound->channels = 1;
+    for (int i = 0; i < frames; ++i)
+        sound->samples.push_back(int16_t(i - frames / 2));
+    return sound;
+}
+
+std::vector<int16_t> samplesOf(const QByteArray& bytes)
+{
+    std::vector<int16_t> samples(size_t(bytes.size()) / 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
+}
+
+} // namespace
+
+class tst_MusicStream : public QObject
+{
+    Q_OBJECT
+private slots:
+    void withoutServerNothingIsHeard();
+    void loopsWithoutGapAndStopsAtOnce();
+};
+
+void tst_MusicStream::withoutServerNothingIsHeard()
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/no-sound-server");
+    const std::unique_ptr<MusicStream> music = MusicStream::open();
+    QVERIFY(!music->start(ramp(100)));
+    QVERIFY(!music->start(std::make_shared<PcmSound>())); // an empty sound: nothing to play
+    music->stop();
+}
+
+void tst_MusicStream::loopsWithoutGapAndStopsAtOnce()
+{
+    const SoundServer server;
+    if (server.address().isEmpty())
+        QSKIP("no PulseAudio server could be started here");
+    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+
+    QProcess recording;
+    recording.start(QStringLiteral("parec"),
+                    {QStringLiteral("--device=music.monitor"), QStringLiteral("--raw"),
+                     QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                     QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20")});
+    QVERIFY2(recording.waitForStarted(5000), "parec");
+    QByteArray bytes;
+    QTRY_VERIFY_WITH_TIMEOUT((bytes += recording.readAllStandardOutput()).size() > 0, 5000);
+
+    const int frames = 3 * kRate / 10; // 0.3 s, shorter than the stream's buffer
+    const std::unique_ptr<MusicStream> music = MusicStream::open();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(music->start(ramp(frames)));
+    QTest::qWait(1500);
+    music->stop();
+    const qint64 playedMs = clock.elapsed();
+    QTest::qWait(1000);
+    bytes += recording.readAllStandardOutput();
+    recording.terminate();
+    recording.waitForFinished(3000);
+
+    const std::vector<int16_t> heard = samplesOf(bytes);
+    const auto first = std::find_if(heard.begin(), heard.end(), [](int16_t s) { return s != 0; });
+    const auto last = std::find_if(heard.rbegin(), heard.rend(), [](int16_t s) { return s != 0; }).base();
+    QVERIFY2(first < last, "nothing was heard");
+    // From its beginning, then each sample the next of the loop, around its end too.
+    // (The server may render the first milliseconds before the monitor follows.)
+    QVERIFY2(*first + frames / 2 < kRate / 20, qPrintable(QString::number(*first)));
+    int wraps = 0;
+    for (auto it = first; it + 1 < last; ++it) {
+        const int step = *(it + 1) - *it;
+        if (step == -(frames - 1))
+            ++wraps;
+        else
+            QVERIFY2(
+                step == 1,
+                qPrintable(
+                    QStringLiteral("sample %1: %2 then %3").arg(it - heard.begin()).arg(*it).arg(*(it + 1))));
+    }
+    QVERIFY2(wraps >= 3, qPrintable(QString::number(wraps)));
+    // Heard about as long as it played: a stop does not play out the buffered seconds.
+    const qint64 heardMs = qint64(last - first) * 1000 / kRate;
+    QVERIFY2(heardMs < playedMs + 400,
+             qPrintable(QStringLiteral("heard %1 ms of %2").arg(heardMs).arg(playedMs)));
+}
+
+QTEST_GUILESS_MAIN(tst_MusicStream)
+#include "tst_musicstream.moc"
