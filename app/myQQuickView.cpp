@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QQuickItem>
 #include <QStandardPaths>
 
@@ -276,6 +277,20 @@ bool myQQuickView::isLocalPicture(const QUrl& address)
         return false;
     const QFileInfo file(address.toLocalFile());
     return file.exists() && file.isFile() && file.isReadable() && !file.isDir();
+}
+
+QSize myQQuickView::pictureDecodeSize(const QUrl& address, const QSize& target)
+{
+    if (!isLocalPicture(address) || target.isEmpty())
+        return {};
+    const QSize picture = QImageReader(address.toLocalFile()).size(); // the header only
+    if (picture.isEmpty())
+        return {};
+    const double scale =
+        std::max(double(target.width()) / picture.width(), double(target.height()) / picture.height());
+    if (scale >= 1.0)
+        return picture;
+    return {int(std::ceil(picture.width() * scale)), int(std::ceil(picture.height() * scale))};
 }
 
 QString myQQuickView::getCustomFilePath()

@@ -84,6 +84,9 @@ public slots:
     // Whether a background address names a local regular file: anything else (a pipe,
     // a device, a folder, another machine) is never handed to the image loader.
     bool isLocalPicture(const QUrl& address);
+    // The size to decode a local picture at so that it still covers `target` (its own
+    // proportions, never larger than it is); invalid when it is no picture.
+    QSize pictureDecodeSize(const QUrl& address, const QSize& target);
 
     // Languages.
     QVariantMap chkLanguages();

@@ -17,6 +17,7 @@ Item {
     property var globalSetting_stringList: ["Arial", "OPTIONS"]
     property string globalSetting_fontFamily: "Arial"
     property int skin_No: 1
+    property bool startingUp: false
 
     function skinFile(path) {
         return "file:modules/img/skin" + skin_No + "/" + path

@@ -76,6 +76,7 @@ private slots:
     void languageIsLoadedBeforeTheSceneRuns();
     void refusedWhileAnotherProgramHasTheMouse();
     void everySkinImageExists();
+    void skinSwitchShowsNoGap();
     void missingLanguageTurnsDeviceIoOff_data();
     void missingLanguageTurnsDeviceIoOff();
     void profileMenuSelectsASlot();
@@ -195,6 +196,33 @@ void tst_Window::everySkinImageExists()
     // The function icons are named by the menu itself.
     for (const char* icon : {"fnKeydefine", "fnMacro", "fnColor", "fnSensor"})
         QVERIFY(QFile::exists(QStringLiteral("modules/img/skin2/list_fn/%1_1.png").arg(QLatin1String(icon))));
+}
+
+// Pictures are decoded off the GUI thread only while the scene starts; once it runs, a
+// skin switch shows every new picture in the same frame, never an empty place.
+void tst_Window::skinSwitchShowsNoGap()
+{
+    DataRoot root;
+    prepareRoot(root);
+    Answers answers;
+    Window w;
+    QVERIFY(w.start());
+    QCOMPARE(w.root()->property("startingUp").toBool(), false);
+    w.item("globalSetting")->setProperty("skin_No", 2);
+    QMetaObject::invokeMethod(w.root(), "setSkin");
+    int pictures = 0;
+    const std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+        if (item->inherits("QQuickImageBase") && item->objectName() != QLatin1String("customPicture") &&
+            !item->property("source").toUrl().isEmpty()) {
+            ++pictures;
+            const QString source = item->property("source").toUrl().toString();
+            QVERIFY2(item->property("status").toInt() != 2 /* Image.Loading */, qPrintable(source));
+        }
+        for (QQuickItem* child : item->childItems())
+            check(child);
+    };
+    check(w.root());
+    QVERIFY(pictures > 20);
 }
 
 void tst_Window::profileMenuSelectsASlot()
@@ -416,6 +444,18 @@ void tst_Window::customBackgroundOnlyWhenItIsAPicture()
         QTest::qWait(100);
         QTRY_COMPARE(background->property("source").toUrl(), shown ? QUrl(source) : skin);
     }
+    QCOMPARE(background->property("implicitWidth").toInt(), 40); // a small picture is not enlarged
+
+    // A photo far larger than the window is kept at the window's size only.
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    photo.save(root.path(QStringLiteral("photo.png")));
+    const QUrl photoSource(QStringLiteral("file:") + root.path(QStringLiteral("photo.png")));
+    w.root()->setProperty("sourceCustomBackground", photoSource);
+    QTRY_COMPARE(background->property("source").toUrl(), photoSource);
+    QCOMPARE(background->property("implicitWidth").toInt(), 1000); // its own proportions,
+    QCOMPARE(background->property("implicitHeight").toInt(), 750); // covering the window
+
     w.item("globalSetting")->setProperty("isCustomBackground", false);
     QCOMPARE(background->property("source").toUrl(), skin);
 }

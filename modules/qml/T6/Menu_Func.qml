@@ -51,11 +51,13 @@ Item {
                 height: 37
 
                 Image {
+                    asynchronous: startingUp
                     anchors.fill: parent
                     source: area.containsMouse ? sourceListFnBtn1 : sourceListFnBtn0
                 }
                 Image {
                     id: iconImage
+                    asynchronous: startingUp
                     x: 10
                     anchors.verticalCenter: parent.verticalCenter
                     source: menu.icon(model.icon, menu.currentIndex === index)

@@ -46,6 +46,7 @@ Item {
 
     Image {
         id: container
+        // At once: the start-up animation takes the menu's place from its size.
         source: sourceListPfContainer
     }
 
@@ -60,6 +61,7 @@ Item {
                 height: 26
                 Image {
                     id: marker
+                    asynchronous: startingUp
                     anchors.verticalCenter: parent.verticalCenter
                     source: area.containsMouse || menu.currentIndex === index ? sourceProfileFW1 : sourceProfileFW0
                 }

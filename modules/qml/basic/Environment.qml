@@ -20,25 +20,32 @@ Item {
         return isCustomBackground && ui_View.isLocalPicture(sourceCustomBackground) ? sourceCustomBackground : ""
     }
 
+    // A photo is decoded only as large as the window it is stretched over needs: a
+    // 24-megapixel picture would otherwise keep about 90 MB.
+    function customDecodeSize() {
+        return ui_View.pictureDecodeSize(customSource(), Qt.size(width, height))
+    }
+
     Image {
         id: customProbe
+        objectName: "customPicture"
         visible: false
         asynchronous: true
+        sourceSize: environment.customDecodeSize()
         source: environment.customSource()
     }
 
-    // The large pictures are decoded off the GUI thread: the scene is hidden until its
-    // start-up animation, so they need not hold up the window's first frame.
     Image {
         objectName: "backgroundImage"
         anchors.fill: parent
+        asynchronous: startingUp
+        sourceSize: environment.customDecodeSize()
         source: environment.backgroundSource()
         fillMode: Image.Stretch
-        asynchronous: true
     }
 
     Image {
+        asynchronous: startingUp
         source: sourceFrameBackground
-        asynchronous: true
     }
 }

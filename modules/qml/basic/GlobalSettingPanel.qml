@@ -39,8 +39,8 @@ Flickable {
     }
 
     Image {
+        asynchronous: startingUp
         source: sourceGlobalsettingBackground
-        asynchronous: true
     }
 
     Item {

@@ -21,6 +21,7 @@ Item {
 
     Image {
         id: container
+        // At once: the start-up animation takes the menu's place from its size.
         x: 9
         y: 9
         source: sourceListDnContainer

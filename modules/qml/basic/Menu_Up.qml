@@ -14,6 +14,7 @@ Item {
 
     Image {
         id: container
+        asynchronous: startingUp
         x: 8
         y: 8
         source: sourceListUpContainer
@@ -21,6 +22,7 @@ Item {
 
     Image {
         id: settings
+        asynchronous: startingUp
         objectName: "settingsButton"
         x: container.x + 5
         y: container.y - 3

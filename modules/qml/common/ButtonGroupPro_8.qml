@@ -63,6 +63,7 @@ Item {
     }
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourceBtnGroup_8_BASE
     }
@@ -77,6 +78,7 @@ Item {
             visible: index < group.maxStage
 
             Image {
+                asynchronous: startingUp
                 anchors.fill: parent
                 source: buttonArea.containsMouse || group.currentIndex === index ? sourceBtnGroup2_FILLER_1
                                                                                 : sourceBtnGroup2_FILLER_0

@@ -21,6 +21,7 @@ Item {
     }
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourceBtnGroup_4_BASE
     }
@@ -34,6 +35,7 @@ Item {
                 width: 70
                 height: 22
                 Image {
+                    asynchronous: startingUp
                     anchors.fill: parent
                     source: area.containsMouse || group.currentIndex === index ? sourceBtnGroup_FILLER_1
                                                                               : sourceBtnGroup_FILLER_0

@@ -19,6 +19,7 @@ Item {
 
     Image {
         id: image
+        asynchronous: startingUp
         source: (area.containsMouse || button.hot) && button.enabled ? button.source1 : button.source0
     }
 

@@ -16,6 +16,7 @@ Item {
 
     Image {
         id: mark
+        asynchronous: startingUp
         anchors.verticalCenter: parent.verticalCenter
         source: box.isSelect ? sourceCHK1 : sourceCHK0
     }

@@ -141,6 +141,7 @@ Item {
     }
 
     Image {
+        asynchronous: startingUp
         width: parent.width
         height: 58
         source: sourceBtnGroup_8_BASE

@@ -29,6 +29,7 @@ Item {
     }
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourcePalette
     }

@@ -72,6 +72,7 @@ Item {
                 height: 22
 
                 Image {
+                    asynchronous: startingUp
                     anchors.fill: parent
                     source: sourceSlider
                 }

@@ -26,6 +26,7 @@ Item {
     }
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourceFilelist
     }

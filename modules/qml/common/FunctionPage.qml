@@ -23,8 +23,8 @@ Item {
     }
 
     Image {
+        asynchronous: startingUp
         source: sourceFnCommonBackground
-        asynchronous: true
     }
 
     Text {

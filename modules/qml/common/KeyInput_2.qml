@@ -40,6 +40,7 @@ Item {
     }
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourceSlider
     }

@@ -16,6 +16,7 @@ Item {
     height: 23
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourceSlider
     }

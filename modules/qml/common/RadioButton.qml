@@ -17,6 +17,7 @@ Item {
 
     Image {
         id: mark
+        asynchronous: startingUp
         anchors.verticalCenter: parent.verticalCenter
         source: radio.isSelect ? sourceCHK1 : sourceCHK0
     }

@@ -4,6 +4,7 @@ import QtQuick
 // mouse shows to the left.
 Image {
     id: frame
+    asynchronous: startingUp
 
     property string resetCaption: ""
     property string applyCaption: ""

@@ -43,6 +43,7 @@ Item {
     }
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourceSlider
     }
@@ -50,6 +51,7 @@ Item {
     Repeater {
         model: 7
         Image {
+            asynchronous: startingUp
             x: slider.segmentX(index + 1)
             anchors.verticalCenter: parent.verticalCenter
             source: slider.segmentLit(index + 1) ? sourceSliderFiller1 : sourceSliderFiller0

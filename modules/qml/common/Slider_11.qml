@@ -30,6 +30,7 @@ Item {
     }
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourceSlider_11_BASE
     }
@@ -37,6 +38,7 @@ Item {
     Repeater {
         model: 11
         Image {
+            asynchronous: startingUp
             x: 3 + index * (slider.width - 4) / 11
             anchors.verticalCenter: parent.verticalCenter
             source: held.index >= index ? sourceSlider_11_FILLER_1 : sourceSlider_11_FILLER_0

@@ -49,6 +49,7 @@ Item {
     Component.onCompleted: input.text = value
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourceSlider
     }

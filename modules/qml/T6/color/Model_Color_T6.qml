@@ -7,6 +7,7 @@ Item {
     height: 191
 
     Image {
+        asynchronous: startingUp
         x: -10
         y: -20
         source: sourceModel_T6_Color

@@ -80,6 +80,7 @@ Item {
 
     Image {
         id: picture
+        asynchronous: startingUp
         x: -10
         y: -20
         source: sourceModel_T6_KeyDefine

@@ -261,6 +261,7 @@ FunctionPage {
     }
 
     Image {
+        asynchronous: startingUp
         x: macroFiles.x
         y: macroFiles.y + macroFiles.height + 8
         width: macroFiles.width
@@ -302,6 +303,7 @@ FunctionPage {
     }
 
     Image {
+        asynchronous: startingUp
         x: actionRows.x
         y: actionRows.y + actionRows.height + 8
         width: actionRows.width

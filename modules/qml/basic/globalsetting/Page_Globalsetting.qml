@@ -427,6 +427,7 @@ Item {
 
         Image {
             id: frame
+            asynchronous: startingUp
             source: sourceFram2btn
         }
         Button_2state {

@@ -13,6 +13,7 @@ Item {
     height: 31
 
     Image {
+        asynchronous: startingUp
         anchors.fill: parent
         source: sourcePaletteIndex
     }

@@ -14,6 +14,7 @@ Item {
 
     Image {
         id: mark
+        asynchronous: startingUp
         anchors.verticalCenter: parent.verticalCenter
         source: area.containsMouse || choice.chosen ? sourceCHK1 : sourceCHK0
     }
