@@ -30,10 +30,10 @@ Item {
     property url sourceCustomBackground: ""
 
     // True until the start-up animation begins. The skin's pictures asked for until
-    // then are decoded off the GUI thread: the scene is hidden, so they need not hold
-    // up the window's first frame (they took about 40 ms of it). Later ones are
-    // decoded at once, so that a hover or a skin switch never shows a gap. A picture
-    // whose size an animation's end depends on is always decoded at once.
+    // then are decoded off the GUI thread: the scene is hidden, so the large ones need
+    // not hold up the window's first frame. Later ones are decoded at once, so that a
+    // hover or a skin switch never shows a gap. A picture whose size an animation's end
+    // depends on is always decoded at once.
     property bool startingUp: true
 
     // Every image comes from the current skin's folder beside the program.
