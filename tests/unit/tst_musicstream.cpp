@@ -28,7 +28,9 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         environment.insert(QStringLiteral("HOME"), m_dir.path());
         m_server.setProcessEnvironment(environment);
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // As root it complains of being root, and of a client that leaves: not ours to show.
+        m_server.setStandardOutputFile(QProcess::nullDevice());
+        m_server.setStandardErrorFile(QProcess::nullDevice());
         m_server.start(binary, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                                 QStringLiteral("-n"), QStringLiteral("--log-level=0"),
                                 QStringLiteral("--load=module-null-sink sink_name=music rate=%1 channels=1 "
