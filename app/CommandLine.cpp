@@ -56,6 +56,9 @@ struct Parser
                            "  T6CONFIG_FRAME_STATS=1           print frame statistics\n"
                            "  QT_QUICK_BACKEND                 Qt's choice of renderer"));
         parser.addOptions({help, version, dataDir, virtualMouse, screenshot, skin, show});
+        // Qt's own options are single-dash words ("-reverse", "-qmljsdebugger=..."): read as
+        // bundled letters, "-reverse" would hold a -v and only print the version.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     }
 
     // "--virtual-mouse" stands alone as well as with a value.

@@ -35,6 +35,9 @@ void tst_CommandLine::rows_data()
         << "t6config: --virtual-mouse: virtual mouse option \"sensor=9\": bad value";
     QTest::newRow("missing value") << QStringList{"--skin"} << 2 << ""
                                    << "t6config: Missing value after '--skin'.";
+    // A Qt option is no bundle of our letters (-reverse is not -r -e -v ...).
+    QTest::newRow("Qt's own option") << QStringList{"-reverse", "--turbo"} << 2 << ""
+                                     << "t6config: Unknown option 'turbo'.";
     QTest::newRow("unknown skin") << QStringList{"--skin", "3"} << 2 << ""
                                   << "t6config: --skin: no skin '3' (1 or 2)";
     QTest::newRow("unknown page") << QStringList{"--show=keys"} << 2 << ""
