@@ -26,6 +26,7 @@
 #include <QLockFile>
 #include <QMetaProperty>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,6 +203,7 @@ void tst_Window::everySkinImageExists()
 // skin switch shows every new picture in the same frame, never an empty place.
 void tst_Window::skinSwitchShowsNoGap()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^qrc:/"))); // no script error in the scene
     DataRoot root;
     prepareRoot(root);
     Answers answers;
@@ -261,6 +263,7 @@ void tst_Window::profileMenuSelectsASlot()
 // sends what the profile holds.
 void tst_Window::allSaveReachesPagesNeverShown()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^qrc:/"))); // no script error in the scene
     DataRoot root;
     prepareRoot(root);
     Answers answers;

@@ -23,7 +23,8 @@ Item {
     // A photo is decoded only as large as the window it is stretched over needs: a
     // 24-megapixel picture would otherwise keep about 90 MB.
     function customDecodeSize() {
-        return ui_View.pictureDecodeSize(customSource(), Qt.size(width, height))
+        const source = customSource()
+        return source ? ui_View.pictureDecodeSize(source, Qt.size(width, height)) : Qt.size(-1, -1)
     }
 
     Image {
