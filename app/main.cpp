@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FrameProbe.h"
+#include "MarksFont.h"
 #include "Program.h"
 #include "Screenshot.h"
 #include "Widget.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[])
         qWarning("%s", qPrintable(warning));
 
     Program::enterDataRoot();
+    // "Arial": the English texts' family, and the one the profile menu names itself.
+    MarksFont::install(QStringLiteral("modules/fonts/t6marks.ttf"), {QStringLiteral("Arial")});
     const Screenshot screenshot(CommandLine::screenshotOptions(app.arguments()));
     screenshot.prepare();
     Program program(app);

@@ -56,8 +56,12 @@ QString copyProgram(const QString& program, const QString& folder, bool sound)
     const QDir from = QFileInfo(program).absoluteDir();
     const QString copy = folder + QStringLiteral("/t6config");
     QFile::copy(program, copy);
-    for (const QString& sub : {QStringLiteral("setting"), QStringLiteral("i18n"), QStringLiteral("media"),
-                               QStringLiteral("help")}) {
+    // Every data folder as the program has it; the images linked, the macros empty.
+    const QStringList folders =
+        QDir(from.filePath(QStringLiteral("modules"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& sub : folders) {
+        if (sub == QLatin1String("img") || sub == QLatin1String("macro"))
+            continue;
         QDir().mkpath(folder + QStringLiteral("/modules/") + sub);
         const QDir source(from.filePath(QStringLiteral("modules/") + sub));
         for (const QString& name : source.entryList(QDir::Files))
@@ -102,7 +106,8 @@ int main(int argc, char* argv[])
                .arg(figures[1].idle, 0, 'f', 2)
                .arg(figures[0].peak, 0, 'f', 1)
                .arg(figures[1].peak, 0, 'f', 1);
-    const bool met = figures[0].fps >= 50 && figures[0].idle < 0.5 && figures[1].idle < 0.1 && figures[0].peak <= 60.6;
+    const bool met =
+        figures[0].fps >= 50 && figures[0].idle < 0.5 && figures[1].idle < 0.1 && figures[0].peak <= 60.6;
     out << (met ? "goal met: >= 50 fps; idle < 0.5 % with the music, < 0.1 % without; <= 60.6 MiB\n"
                 : "GOAL MISSED (>= 50 fps; idle < 0.5 % with the music, < 0.1 % without; <= 60.6 MiB)\n");
     return met ? 0 : 1;

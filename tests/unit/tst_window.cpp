@@ -6,6 +6,7 @@
 #include "DataRoot.h"
 #include "IniText.h"
 #include "WindowOnMouse.h"
+#include "app/MarksFont.h"
 #include "app/Program.h"
 #include "app/Widget.h"
 #include "app/input/GlobalInputHook.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <cmath>
 #include <sys/stat.h>
@@ -93,6 +97,7 @@ private slots:
     void fileDialogIsReadable();
     void logoOpensOnlyWebAddresses_data();
     void logoOpensOnlyWebAddresses();
+    void bracketsComeFromTheProgramsOwnFont();
 };
 
 void tst_Window::languageIsLoadedBeforeTheSceneRuns()
@@ -668,6 +673,28 @@ void tst_Window::logoOpensOnlyWebAddresses()
     } else {
         QCOMPARE(opener.opened, QList<QUrl>{QUrl(opened)});
     }
+}
+
+// The texts' "【 】" come from the program's own small font behind the Latin one, not
+// from a whole CJK font, and the Latin letters from the same font as before.
+void tst_Window::bracketsComeFromTheProgramsOwnFont()
+{
+    const QString latin = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    QVERIFY(!MarksFont::install(QStringLiteral("no such font.ttf"), {QStringLiteral("Arial")}));
+    QVERIFY(MarksFont::install(DataRoot::sourceModules() + QStringLiteral("/fonts/t6marks.ttf"),
+                               {QStringLiteral("Arial")}));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), latin);
+
+    QTextLayout layout(QStringLiteral("KEY【 PRESS ANY 】"), QFont(QStringLiteral("Arial")));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families << run.rawFont().familyName().toLower(); // substitutes are kept in lower case
+    families.removeDuplicates();
+    families.sort();
+    QCOMPARE(families, (QStringList{latin.toLower(), QStringLiteral("t6 marks")}));
 }
 
 QTEST_MAIN(tst_Window)
