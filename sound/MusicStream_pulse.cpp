@@ -25,21 +25,21 @@ public:
         stop();
         if (!sound || sound->isEmpty() || !connect())
             return false;
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(sound->rate), uint8_t(sound->channels)};
-        if (!pa_sample_spec_valid(&spec))
+        const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(sound->rate), uint8_t(sound->channels)};
+        if (!pa_sample_spec_valid(&format))
             return false;
         pa_threaded_mainloop_lock(m_loop);
         m_sound = std::move(sound);
-        m_frameBytes = pa_frame_size(&spec);
+        m_frameBytes = pa_frame_size(&format);
         m_offset = 0;
-        m_stream = pa_stream_new(m_context, "Background music", &spec, nullptr);
+        m_stream = pa_stream_new(m_context, "Background music", &format, nullptr);
         bool started = false;
         if (m_stream) {
             pa_buffer_attr attr;
             attr.maxlength = uint32_t(-1);
-            attr.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(kBufferMs) * PA_USEC_PER_MSEC, &spec));
+            attr.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(kBufferMs) * PA_USEC_PER_MSEC, &format));
             attr.prebuf = uint32_t(-1);
-            attr.minreq = uint32_t(pa_usec_to_bytes(pa_usec_t(kPieceMs) * PA_USEC_PER_MSEC, &spec));
+            attr.minreq = uint32_t(pa_usec_to_bytes(pa_usec_t(kPieceMs) * PA_USEC_PER_MSEC, &format));
             attr.fragsize = uint32_t(-1);
             pa_stream_set_write_callback(m_stream, &PulseMusicStream::onWritable, this);
             started = pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr,
