@@ -2,7 +2,6 @@
 #include "SoundMixer.h"
 
 #include <QAudioSink>
-#include <QMediaDevices>
 #include <QTimer>
 
 namespace {
@@ -22,19 +21,15 @@ public:
     bool start(std::shared_ptr<const PcmSound> sound) override
     {
         stop();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !sound || sound->isEmpty())
+        if (!sound || sound->isEmpty())
             return false;
         if (!m_mixer || m_mixer->rate() != sound->rate || m_mixer->channels() != sound->channels) {
             m_output.reset();
             m_mixer = std::make_unique<SoundMixer>(1, sound->rate, sound->channels);
-            QAudioFormat format;
-            format.setSampleRate(sound->rate);
-            format.setChannelCount(sound->channels);
-            format.setSampleFormat(QAudioFormat::Int16);
-            m_output = std::make_unique<QAudioSink>(device, format);
-            m_output->setBufferSize(qsizetype(sound->rate) * m_mixer->frameBytes() * kBufferMs / 1000);
+            m_output.reset(makeOutput(*m_mixer, kBufferMs));
         }
+        if (!m_output)
+            return false;
         m_mixer->start(0, std::move(sound), true);
         m_device = m_output->start();
         feed();

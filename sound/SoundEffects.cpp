@@ -5,7 +5,6 @@
 
 #include <QAudioSink>
 #include <QFutureWatcher>
-#include <QMediaDevices>
 #include <QtConcurrent>
 
 namespace {
@@ -107,20 +106,6 @@ void SoundEffects::startSound(int index)
         startEffect(index);
 }
 
-QAudioSink* SoundEffects::makeOutput(const SoundMixer& mixer, int bufferMs)
-{
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return nullptr; // no audio device: nothing is heard, and nothing reads the mix
-    QAudioFormat format;
-    format.setSampleRate(mixer.rate());
-    format.setChannelCount(mixer.channels());
-    format.setSampleFormat(QAudioFormat::Int16);
-    auto* output = new QAudioSink(device, format, this);
-    output->setBufferSize(qsizetype(mixer.rate()) * mixer.frameBytes() * bufferMs / 1000);
-    return output;
-}
-
 void SoundEffects::startEffect(int index)
 {
     if (!m_effects) {
@@ -129,7 +114,7 @@ void SoundEffects::startEffect(int index)
     }
     m_effects->start(index, m_decoded[size_t(index)], false);
     if (!m_effectsOutput) {
-        m_effectsOutput = makeOutput(*m_effects, kEffectsBufferMs);
+        m_effectsOutput = makeOutput(*m_effects, kEffectsBufferMs, this);
         // Pulled: it reads while an effect plays, and rests when the mix runs dry
         // until the mixer has something again.
         if (m_effectsOutput)
@@ -144,8 +129,7 @@ void SoundEffects::startMusic()
         delete m_music;
         m_music = new SoundMixer(1, music->rate, music->channels, this);
     }
-    // Starting again from the beginning drops what the stream still holds.
-    stopMusic();
+    // Both start from the beginning, replacing what played and what the stream holds.
     m_music->start(0, music, true);
     if (!m_musicOutput)
         m_musicOutput = MusicStream::open();

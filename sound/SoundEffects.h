@@ -57,7 +57,6 @@ private:
     void startEffect(int index);
     void startMusic();
     void stopMusic();
-    QAudioSink* makeOutput(const SoundMixer& mixer, int bufferMs);
     void effectEnded(int index);
 
     bool m_enabled = true;

@@ -60,3 +60,9 @@ private:
     std::vector<Voice> m_voices;
     std::vector<int32_t> m_mix;
 };
+
+class QAudioSink;
+
+// An output on the default audio device for a mixer's stream (its rate and channels,
+// 16-bit), holding bufferMs of it; null when the machine has no audio device.
+QAudioSink* makeOutput(const SoundMixer& mixer, int bufferMs, QObject* parent = nullptr);
