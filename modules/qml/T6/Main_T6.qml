@@ -21,20 +21,19 @@ Item {
 
     // The function pages by their number in the function menu, made when first shown
     // or when something must reach every page (see PageSlot).
-    readonly property var pageSlots: [keydefineSlot, macroSlot, colorSlot, sensorSlot]
     property bool initialised: false
 
     function page(index) {
-        return pageSlots[index].make()
+        return pageSlots.itemAt(index).make()
     }
 
     function madePage(index) {
-        return pageSlots[index].item
+        return pageSlots.itemAt(index).item
     }
 
     function initUI() {
         initialised = true
-        for (let index = 0; index < pageSlots.length; ++index) {
+        for (let index = 0; index < pageSlots.count; ++index) {
             if (madePage(index)) {
                 initPage(index, madePage(index))
             }
@@ -72,10 +71,8 @@ Item {
 
     function translateStrings(code) {
         _ProductLayoutStringList = ui_View.getProductLayoutStrings_T6(code)
-        for (let index = 0; index < pageSlots.length; ++index) {
-            if (madePage(index)) {
-                madePage(index).translateStrings()
-            }
+        for (let index = 0; index < pageSlots.count; ++index) {
+            madePage(index)?.translateStrings()
         }
         menuFunc.translateStrings()
         menuProf.translateStrings()
@@ -84,14 +81,8 @@ Item {
     // After a profile switch the pages read their settings again; a page not made yet
     // reads them when it is.
     function reloadPages() {
-        if (madePage(0)) {
-            madePage(0).initUI()
-        }
-        if (madePage(2)) {
-            madePage(2).refreshUI()
-        }
-        if (madePage(3)) {
-            madePage(3).initUI()
+        for (const index of [0, 2, 3]) {
+            madePage(index)?.refreshUI()
         }
     }
 
@@ -117,9 +108,7 @@ Item {
 
     onMsg_KB: (isDown, usbCode) => {
         for (const index of [0, 1]) {
-            if (madePage(index)) {
-                madePage(index).detectKeyboard(isDown, usbCode)
-            }
+            madePage(index)?.detectKeyboard(isDown, usbCode)
         }
     }
 
@@ -150,6 +139,17 @@ Item {
         onIndexChanged_btn: index => pageArea.show(index)
     }
 
+    Component {
+        id: keydefinePage
+        Page_Keydefine {
+            objectName: "pageKeydefine"
+            layoutStrings: main_T6._ProductLayoutStringList
+        }
+    }
+    Component { id: macroPage; Page_Macro { objectName: "pageMacro" } }
+    Component { id: colorPage; Page_Color { objectName: "pageColor" } }
+    Component { id: sensorPage; Page_Sensor { objectName: "pageSensor" } }
+
     PageArea {
         id: pageArea
         objectName: "pageArea"
@@ -159,36 +159,16 @@ Item {
         enabled: !menuUp.isGlobalSettingSelect
         opacity: main_T6.controlsOpacity
 
-        PageSlot {
-            id: keydefineSlot
-            index: 0
-            currentIndex: pageArea.curID
-            prepare: page => main_T6.preparePage(0, page)
-            sourceComponent: Page_Keydefine {
-                objectName: "pageKeydefine"
-                layoutStrings: main_T6._ProductLayoutStringList
+        // One slot per function page, in the function menu's order.
+        Repeater {
+            id: pageSlots
+            model: [keydefinePage, macroPage, colorPage, sensorPage]
+            PageSlot {
+                required property var modelData
+                currentIndex: pageArea.curID
+                sourceComponent: modelData
+                onLoaded: main_T6.preparePage(index, item)
             }
-        }
-        PageSlot {
-            id: macroSlot
-            index: 1
-            currentIndex: pageArea.curID
-            prepare: page => main_T6.preparePage(1, page)
-            sourceComponent: Page_Macro { objectName: "pageMacro" }
-        }
-        PageSlot {
-            id: colorSlot
-            index: 2
-            currentIndex: pageArea.curID
-            prepare: page => main_T6.preparePage(2, page)
-            sourceComponent: Page_Color { objectName: "pageColor" }
-        }
-        PageSlot {
-            id: sensorSlot
-            index: 3
-            currentIndex: pageArea.curID
-            prepare: page => main_T6.preparePage(3, page)
-            sourceComponent: Page_Sensor { objectName: "pageSensor" }
         }
     }
 

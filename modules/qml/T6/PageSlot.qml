@@ -2,15 +2,11 @@ import QtQuick
 
 // Holds one function page, made the first time it is needed: the window starts with
 // none of them, so a page the user never opens costs neither start-up time nor memory.
+// The owner prepares a new page in onLoaded, before it is shown.
 Loader {
-    id: slot
-
     // The page's number in the function menu; the slot is visible while it is current.
-    property int index: -1
+    required property int index
     property int currentIndex: -1
-
-    // Called with the new page, before it is shown, so that it reads its settings first.
-    property var prepare: null
 
     active: false
     visible: currentIndex === index
@@ -19,11 +15,5 @@ Loader {
     function make() {
         active = true
         return item
-    }
-
-    onLoaded: {
-        if (prepare) {
-            prepare(item)
-        }
     }
 }
