@@ -3,6 +3,8 @@
 # when it is all there already. Needs root (or sudo) only when something is missing.
 set -euo pipefail
 
+# qt6-multimedia-dev only for the Windows build's syntax check: on Linux the sound goes
+# through libpulse.
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev libqt6quickwidgets6

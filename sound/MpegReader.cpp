@@ -10,6 +10,9 @@
 
 namespace {
 
+// Beyond this the length estimate is not believed (ten minutes at 48 kHz).
+constexpr off_t kMaxFrames = off_t(48000) * 60 * 10;
+
 struct HandleDeleter
 {
     void operator()(mpg123_handle* handle) const
@@ -43,7 +46,9 @@ PcmSound PcmSound::fromMpeg(const QByteArray& file)
     mpg123_rates(&rates, &count);
     for (size_t i = 0; i < count; ++i)
         mpg123_format(handle.get(), rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    // Told the size, the library estimates the sound's length once it knows the format.
     if (mpg123_open_feed(handle.get()) != MPG123_OK ||
+        mpg123_set_filesize(handle.get(), off_t(file.size())) != MPG123_OK ||
         mpg123_feed(handle.get(), reinterpret_cast<const unsigned char*>(file.constData()),
                     size_t(file.size())) != MPG123_OK)
         return {};
@@ -62,6 +67,11 @@ PcmSound PcmSound::fromMpeg(const QByteArray& file)
                 break;
             sound.rate = int(rate);
             sound.channels = channels;
+            // Room for the whole sound at once: grown piece by piece, the buffer would
+            // be copied as it doubles and hold up to three times the sound meanwhile.
+            const off_t length = mpg123_length(handle.get());
+            if (length > 0 && length < kMaxFrames)
+                sound.samples.reserve(size_t(length) * size_t(channels) * 101 / 100);
             continue;
         }
         if (sound.channels > 0) {
@@ -74,6 +84,8 @@ PcmSound PcmSound::fromMpeg(const QByteArray& file)
     // Keep whole frames only.
     if (sound.channels > 0)
         sound.samples.resize(sound.samples.size() - sound.samples.size() % size_t(sound.channels));
-    sound.samples.shrink_to_fit();
+    // A copy only for a wrong estimate: the untouched rest of the room costs no memory.
+    if (sound.samples.capacity() > sound.samples.size() + sound.samples.size() / 4)
+        sound.samples.shrink_to_fit();
     return sound.isEmpty() ? PcmSound{} : sound;
 }

@@ -1,4 +1,5 @@
 #include "MusicStream.h"
+#include "QtAudioOutput.h"
 #include "SoundMixer.h"
 
 #include <QAudioSink>

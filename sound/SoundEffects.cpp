@@ -1,9 +1,9 @@
 #include "SoundEffects.h"
 
+#include "EffectsStream.h"
 #include "MusicStream.h"
 #include "SoundMixer.h"
 
-#include <QAudioSink>
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
@@ -26,11 +26,7 @@ constexpr int kEffectsBufferMs = 100;
 
 SoundEffects::SoundEffects(QObject* parent) : QObject(parent) {}
 
-SoundEffects::~SoundEffects()
-{
-    if (m_effectsOutput)
-        m_effectsOutput->stop();
-}
+SoundEffects::~SoundEffects() = default;
 
 QUrl SoundEffects::fileOf(int index)
 {
@@ -113,13 +109,8 @@ void SoundEffects::startEffect(int index)
         connect(m_effects, &SoundMixer::ended, this, &SoundEffects::effectEnded);
     }
     m_effects->start(index, m_decoded[size_t(index)], false);
-    if (!m_effectsOutput) {
-        m_effectsOutput = makeOutput(*m_effects, kEffectsBufferMs, this);
-        // Pulled: it reads while an effect plays, and rests when the mix runs dry
-        // until the mixer has something again.
-        if (m_effectsOutput)
-            m_effectsOutput->start(m_effects);
-    }
+    if (!m_effectsOutput || !m_effectsOutput->isOpen())
+        m_effectsOutput = EffectsStream::open(*m_effects, kEffectsBufferMs);
 }
 
 void SoundEffects::startMusic()

@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
+class EffectsStream;
 class MusicStream;
-class QAudioSink;
 class SoundMixer;
 
 // The interface's sounds: 0 the background music (looping), 1 the start-up sound
@@ -16,8 +16,8 @@ class SoundMixer;
 //
 // Each file is decoded once, off the GUI thread, and kept; nothing is decoded again.
 // Two outputs play them from memory:
-// - the effects (1-4) are mixed into a stream read a tenth of a second ahead, so that
-//   a click is heard at once; it stops reading while no effect plays;
+// - the effects (1-4) are mixed into a stream (EffectsStream) read a tenth of a second
+//   ahead, so that a click is heard at once; it stops reading while no effect plays;
 // - the music loops in a stream of its own (MusicStream) in the music's own format,
 //   written two seconds ahead and topped up twice a second, which wakes the program
 //   far less often than a stream read in small pieces. Its mixer here keeps what
@@ -67,7 +67,7 @@ private:
     std::array<bool, kSounds> m_wanted{};
 
     SoundMixer* m_effects = nullptr;
-    QAudioSink* m_effectsOutput = nullptr;
+    std::unique_ptr<EffectsStream> m_effectsOutput;
     SoundMixer* m_music = nullptr;
     std::unique_ptr<MusicStream> m_musicOutput;
 };

@@ -1,7 +1,5 @@
 #include "SoundMixer.h"
 
-#include <QAudioSink>
-#include <QMediaDevices>
 #include <algorithm>
 #include <limits>
 
@@ -21,7 +19,10 @@ void SoundMixer::start(int voice, std::shared_ptr<const PcmSound> sound, bool lo
         stop(voice);
         return;
     }
-    m_voices[size_t(voice)] = {std::move(sound), 0, loop};
+    {
+        const std::lock_guard lock(m_lock);
+        m_voices[size_t(voice)] = {std::move(sound), 0, loop};
+    }
     emit readyRead();
 }
 
@@ -29,33 +30,52 @@ void SoundMixer::stop(int voice)
 {
     if (voice < 0 || size_t(voice) >= m_voices.size())
         return;
-    const bool wasSilent = isSilent();
-    m_voices[size_t(voice)] = {};
-    if (!wasSilent && isSilent())
-        emit silenced();
+    bool silenced = false;
+    {
+        const std::lock_guard lock(m_lock);
+        const bool wasSilent = silent();
+        m_voices[size_t(voice)] = {};
+        silenced = !wasSilent && silent();
+    }
+    if (silenced)
+        emit this->silenced();
 }
 
 void SoundMixer::stopAll()
 {
-    const bool wasSilent = isSilent();
-    std::fill(m_voices.begin(), m_voices.end(), Voice{});
+    bool wasSilent = true;
+    {
+        const std::lock_guard lock(m_lock);
+        wasSilent = silent();
+        std::fill(m_voices.begin(), m_voices.end(), Voice{});
+    }
     if (!wasSilent)
         emit silenced();
 }
 
 bool SoundMixer::isPlaying(int voice) const
 {
+    const std::lock_guard lock(m_lock);
     return voice >= 0 && size_t(voice) < m_voices.size() && m_voices[size_t(voice)].sound;
 }
 
 bool SoundMixer::isSilent() const
+{
+    const std::lock_guard lock(m_lock);
+    return silent();
+}
+
+bool SoundMixer::silent() const
 {
     return std::none_of(m_voices.begin(), m_voices.end(), [](const Voice& v) { return bool(v.sound); });
 }
 
 double SoundMixer::position(int voice) const
 {
-    return isPlaying(voice) ? m_voices[size_t(voice)].position : 0;
+    const std::lock_guard lock(m_lock);
+    return voice >= 0 && size_t(voice) < m_voices.size() && m_voices[size_t(voice)].sound
+               ? m_voices[size_t(voice)].position
+               : 0;
 }
 
 qint64 SoundMixer::bytesAvailable() const
@@ -96,7 +116,8 @@ bool SoundMixer::mixVoice(Voice& voice, int32_t* mix, qsizetype frames) const
 qint64 SoundMixer::readData(char* data, qint64 maxSize)
 {
     const qsizetype frames = qsizetype(maxSize / frameBytes());
-    if (frames <= 0 || isSilent())
+    const std::lock_guard lock(m_lock);
+    if (frames <= 0 || silent())
         return 0;
     m_mix.assign(size_t(frames * m_channels), 0);
     std::vector<int> ended;
@@ -113,30 +134,16 @@ qint64 SoundMixer::readData(char* data, qint64 maxSize)
                                              std::numeric_limits<int16_t>::max()));
     if (!ended.empty()) {
         // Told after the read: a listener may start the next sound.
-        const bool silent = isSilent();
+        const bool nowSilent = silent();
         QMetaObject::invokeMethod(
             this,
-            [this, ended, silent] {
+            [this, ended, nowSilent] {
                 for (int voice : ended)
                     emit this->ended(voice);
-                if (silent && isSilent())
+                if (nowSilent && isSilent())
                     emit silenced();
             },
             Qt::QueuedConnection);
     }
     return frames * frameBytes();
-}
-
-QAudioSink* makeOutput(const SoundMixer& mixer, int bufferMs, QObject* parent)
-{
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return nullptr; // no audio device: nothing is heard, and nothing reads the mix
-    QAudioFormat format;
-    format.setSampleRate(mixer.rate());
-    format.setChannelCount(mixer.channels());
-    format.setSampleFormat(QAudioFormat::Int16);
-    auto* output = new QAudioSink(device, format, parent);
-    output->setBufferSize(qsizetype(mixer.rate()) * mixer.frameBytes() * bufferMs / 1000);
-    return output;
 }

@@ -4,13 +4,15 @@
 
 #include <QIODevice>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // Mixes sounds into one stream for one audio output: signed 16-bit samples at the
 // mixer's rate and channel count, read by the output as it needs it. Each sound plays in a voice of
 // its own straight from memory, resampled on the fly (linear) and summed with
 // saturation, so no sound is ever decoded twice. A looping voice starts again at its end
-// without a gap; any other voice ends and says so. Runs on the thread that reads it.
+// without a gap; any other voice ends and says so. Sounds are started on the GUI thread;
+// the output may read the mix on a thread of its own.
 class SoundMixer : public QIODevice
 {
     Q_OBJECT
@@ -52,17 +54,14 @@ private:
         double position = 0;
         bool loop = false;
     };
+    // Under the lock.
+    bool silent() const;
     // Adds a voice's next frames into the mix; false when it ended within them.
     bool mixVoice(Voice& voice, int32_t* mix, qsizetype frames) const;
 
     int m_rate;
     int m_channels;
+    mutable std::mutex m_lock; // the voices, between the GUI thread and the reader
     std::vector<Voice> m_voices;
     std::vector<int32_t> m_mix;
 };
-
-class QAudioSink;
-
-// An output on the default audio device for a mixer's stream (its rate and channels,
-// 16-bit), holding bufferMs of it; null when the machine has no audio device.
-QAudioSink* makeOutput(const SoundMixer& mixer, int bufferMs, QObject* parent = nullptr);

@@ -1,15 +1,20 @@
-// The music's own stream, heard through a real sound server: a PulseAudio of the test's
-// own with a null output in the music's format, whose monitor is recorded back. The
-// recording shows what a person would hear: the sound looping sample for sample with
-// no gap, and silence soon after a stop, not the two seconds the stream holds.
+// The music's and the effects' streams, heard through a real sound server: a PulseAudio
+// of the test's own with a null output in the sounds' format, whose monitor is recorded
+// back. The recording shows what a person would hear: the music looping sample for
+// sample with no gap, and silence soon after a stop, not the two seconds the stream
+// holds; each click whole, also after the effects' stream ran dry.
 
+#include "sound/EffectsStream.h"
 #include "sound/MusicStream.h"
+#include "sound/SoundMixer.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -77,6 +82,57 @@ std::vector<int16_t> samplesOf(const QByteArray& bytes)
     return samples;
 }
 
+// The server's monitor of the null output, recorded from when it first delivers.
+class Recording
+{
+public:
+    Recording()
+    {
+        m_process.start(QStringLiteral("parec"),
+                        {QStringLiteral("--device=music.monitor"), QStringLiteral("--raw"),
+                         QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                         QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20")});
+        if (!m_process.waitForStarted(5000))
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000 && (m_bytes += m_process.readAllStandardOutput()).isEmpty())
+            QTest::qWait(20);
+    }
+    ~Recording()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(3000);
+    }
+    bool isRecording() const { return !m_bytes.isEmpty(); }
+    std::vector<int16_t> heard()
+    {
+        m_bytes += m_process.readAllStandardOutput();
+        return samplesOf(m_bytes);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_bytes;
+};
+
+// Counts the reads of the mix that found nothing to play.
+class CountingMixer : public SoundMixer
+{
+public:
+    using SoundMixer::SoundMixer;
+    std::atomic<int> emptyReads{0};
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 read = SoundMixer::readData(data, maxSize);
+        if (read == 0)
+            ++emptyReads;
+        return read;
+    }
+};
+
 } // namespace
 
 class tst_MusicStream : public QObject
@@ -85,6 +141,7 @@ class tst_MusicStream : public QObject
 private slots:
     void withoutServerNothingIsHeard();
     void loopsWithoutGapAndStopsAtOnce();
+    void effectsAreHeardWholeAndRestBetween();
 };
 
 void tst_MusicStream::withoutServerNothingIsHeard()
@@ -103,14 +160,8 @@ void tst_MusicStream::loopsWithoutGapAndStopsAtOnce()
         QSKIP("no PulseAudio server could be started here");
     qputenv("PULSE_SERVER", server.address().toLocal8Bit());
 
-    QProcess recording;
-    recording.start(QStringLiteral("parec"),
-                    {QStringLiteral("--device=music.monitor"), QStringLiteral("--raw"),
-                     QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                     QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20")});
-    QVERIFY2(recording.waitForStarted(5000), "parec");
-    QByteArray bytes;
-    QTRY_VERIFY_WITH_TIMEOUT((bytes += recording.readAllStandardOutput()).size() > 0, 5000);
+    Recording recording;
+    QVERIFY2(recording.isRecording(), "parec");
 
     const int frames = 3 * kRate / 10; // 0.3 s, shorter than the stream's buffer
     const std::unique_ptr<MusicStream> music = MusicStream::open();
@@ -121,11 +172,8 @@ void tst_MusicStream::loopsWithoutGapAndStopsAtOnce()
     music->stop();
     const qint64 playedMs = clock.elapsed();
     QTest::qWait(1000);
-    bytes += recording.readAllStandardOutput();
-    recording.terminate();
-    recording.waitForFinished(3000);
 
-    const std::vector<int16_t> heard = samplesOf(bytes);
+    const std::vector<int16_t> heard = recording.heard();
     const auto first = std::find_if(heard.begin(), heard.end(), [](int16_t s) { return s != 0; });
     const auto last = std::find_if(heard.rbegin(), heard.rend(), [](int16_t s) { return s != 0; }).base();
     QVERIFY2(first < last, "nothing was heard");
@@ -148,6 +196,48 @@ void tst_MusicStream::loopsWithoutGapAndStopsAtOnce()
     const qint64 heardMs = qint64(last - first) * 1000 / kRate;
     QVERIFY2(heardMs < playedMs + 400,
              qPrintable(QStringLiteral("heard %1 ms of %2").arg(heardMs).arg(playedMs)));
+}
+
+void tst_MusicStream::effectsAreHeardWholeAndRestBetween()
+{
+    const SoundServer server;
+    if (server.address().isEmpty())
+        QSKIP("no PulseAudio server could be started here");
+    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+    Recording recording;
+    QVERIFY2(recording.isRecording(), "parec");
+
+    const int frames = kRate / 10;
+    CountingMixer mixer(5, kRate, 1);
+    QSignalSpy ended(&mixer, &SoundMixer::ended);
+    const std::unique_ptr<EffectsStream> effects = EffectsStream::open(mixer, 100);
+    QVERIFY(effects && effects->isOpen());
+    mixer.start(2, ramp(frames), false);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 3000);
+    // Dry: the server stops asking, so the mix is not read again until a sound starts.
+    QTest::qWait(300);
+    const int emptyReads = mixer.emptyReads;
+    QTest::qWait(700);
+    QCOMPARE(mixer.emptyReads, emptyReads);
+    mixer.start(4, ramp(frames), false);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 3000);
+    QTest::qWait(500);
+
+    // Each click to its last sample and in order: a run rising by one to the ramp's end.
+    // (As with the music, the server may render the first milliseconds of a stream that
+    // starts before the monitor follows; no more than that may be missing.)
+    const std::vector<int16_t> heard = recording.heard();
+    int whole = 0;
+    for (size_t end = 1; end < heard.size(); ++end) {
+        if (heard[end] != frames - 1 - frames / 2)
+            continue;
+        size_t start = end;
+        while (start > 0 && heard[start - 1] == heard[start] - 1)
+            --start;
+        if (heard[start] + frames / 2 < kRate / 40)
+            ++whole;
+    }
+    QCOMPARE(whole, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_MusicStream)

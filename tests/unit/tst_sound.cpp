@@ -8,7 +8,6 @@
 #include "sound/SoundEffects.h"
 #include "sound/SoundMixer.h"
 
-#include <QAudioSink>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -216,7 +215,6 @@ void tst_Sound::nothingBeforeTheFirstSound()
     installSounds(root);
     myQQuickView view;
     QVERIFY(!view.sounds().effects() && !view.sounds().music());
-    QVERIFY(view.findChildren<QAudioSink*>().isEmpty());
     view.playMedia_Index(4);
     QTRY_VERIFY(view.sounds().isPlaying(4));
     QVERIFY(view.sounds().effects());
