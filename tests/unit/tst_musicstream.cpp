@@ -16,6 +16,9 @@
 #include <QTest>
 #include <atomic>
 #include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +145,8 @@ private slots:
     void withoutServerNothingIsHeard();
     void loopsWithoutGapAndStopsAtOnce();
     void effectsAreHeardWholeAndRestBetween();
+    // Last: after it, no server is asked for a while.
+    void aServerThatNeverAnswersIsGivenUpOn();
 };
 
 void tst_MusicStream::withoutServerNothingIsHeard()
@@ -238,6 +243,34 @@ void tst_MusicStream::effectsAreHeardWholeAndRestBetween()
             ++whole;
     }
     QCOMPARE(whole, 2);
+}
+
+void tst_MusicStream::aServerThatNeverAnswersIsGivenUpOn()
+{
+    // A socket that takes connections (the kernel queues them) and never says a word.
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("native")).toLocal8Bit();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(path.size()) < sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0);
+    QVERIFY(::listen(listener, 8) == 0);
+    qputenv("PULSE_SERVER", "unix:" + path);
+
+    SoundMixer mixer(5, kRate, 1);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!EffectsStream::open(mixer, 100));
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    // Every further sound would wait as long again: none is asked for a while.
+    clock.restart();
+    QVERIFY(!MusicStream::open()->start(ramp(100)));
+    QVERIFY(!EffectsStream::open(mixer, 100));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    ::close(listener);
 }
 
 QTEST_GUILESS_MAIN(tst_MusicStream)
