@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSet>
 #include <QTextStream>
 #include <cmath>
 #include <functional>
@@ -55,13 +56,33 @@ public:
         }
         const QString path = m_folder + QLatin1Char('/') + name;
         QDir().mkpath(QFileInfo(path).path());
-        if (!image.save(path))
+        if (!withFewestBytes(image).save(path))
             QTextStream(stderr) << "cannot write " << path << '\n';
         ++m_count;
     }
 
     const Palette& p() const { return m_p; }
     int count() const { return m_count; }
+
+    // The picture as a palette of its colours when it has no more than 256 and comes
+    // back from it unchanged. Loaded, such a file is a quarter of the size until the
+    // scene converts it into its own format: the window's start peaks lower, since
+    // the straight 32-bit picture and its converted copy are held at once otherwise.
+    static QImage withFewestBytes(const QImage& picture)
+    {
+        const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < straight.height() && colours.size() <= 256; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+            for (int x = 0; x < straight.width() && colours.size() <= 256; ++x)
+                colours.insert(line[x]);
+        }
+        if (colours.size() > 256)
+            return straight;
+        const QList<QRgb> table(colours.begin(), colours.end());
+        const QImage indexed = straight.convertToFormat(QImage::Format_Indexed8, table, Qt::AvoidDither);
+        return indexed.convertToFormat(QImage::Format_ARGB32) == straight ? indexed : straight;
+    }
 
     // A dark panel with a hairline edge and a faint top glow.
     void panel(QPainter& g, const QRectF& r, qreal radius, int glow = 40)
