@@ -87,5 +87,7 @@ PcmSound PcmSound::fromMpeg(const QByteArray& file)
     // A copy only for a wrong estimate: the untouched rest of the room costs no memory.
     if (sound.samples.capacity() > sound.samples.size() + sound.samples.size() / 4)
         sound.samples.shrink_to_fit();
-    return sound.isEmpty() ? PcmSound{} : sound;
+    if (sound.isEmpty())
+        return {};
+    return sound; // moved: a copy would hold the sound twice for a moment
 }

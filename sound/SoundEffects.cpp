@@ -78,16 +78,19 @@ void SoundEffects::decodeThenPlay(int index)
     if (m_decoding[size_t(index)])
         return; // it starts when its decoding ends
     m_decoding[size_t(index)] = true;
-    auto* watcher = new QFutureWatcher<PcmSound>(this);
-    connect(watcher, &QFutureWatcher<PcmSound>::finished, this, [this, watcher, index] {
-        m_decoded[size_t(index)] = std::make_shared<const PcmSound>(watcher->result());
+    // Shared from where it is decoded: handing the samples over by value would copy them.
+    using Decoded = std::shared_ptr<const PcmSound>;
+    auto* watcher = new QFutureWatcher<Decoded>(this);
+    connect(watcher, &QFutureWatcher<Decoded>::finished, this, [this, watcher, index] {
+        m_decoded[size_t(index)] = watcher->result();
         m_decoding[size_t(index)] = false;
         watcher->deleteLater();
         if (m_wanted[size_t(index)])
             startSound(index);
     });
     const QString path = fileOf(index).toLocalFile();
-    watcher->setFuture(QtConcurrent::run([path] { return PcmSound::fromFile(path); }));
+    watcher->setFuture(
+        QtConcurrent::run([path] { return std::make_shared<const PcmSound>(PcmSound::fromFile(path)); }));
 }
 
 void SoundEffects::startSound(int index)
