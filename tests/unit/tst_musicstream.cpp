@@ -52,6 +52,9 @@ public:
             QTest::qWait(20);
         if (QFile::exists(socket))
             m_address = QStringLiteral("unix:") + socket;
+        // The streams of this process go to it.
+        if (!m_address.isEmpty())
+            qputenv("PULSE_SERVER", m_address.toLocal8Bit());
     }
     ~SoundServer()
     {
@@ -163,7 +166,6 @@ void tst_MusicStream::loopsWithoutGapAndStopsAtOnce()
     const SoundServer server;
     if (server.address().isEmpty())
         QSKIP("no PulseAudio server could be started here");
-    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
 
     Recording recording;
     QVERIFY2(recording.isRecording(), "parec");
@@ -208,7 +210,6 @@ void tst_MusicStream::effectsAreHeardWholeAndRestBetween()
     const SoundServer server;
     if (server.address().isEmpty())
         QSKIP("no PulseAudio server could be started here");
-    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
     Recording recording;
     QVERIFY2(recording.isRecording(), "parec");
 
