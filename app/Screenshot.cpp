@@ -35,10 +35,11 @@ void Screenshot::schedule(Program& program) const
         return;
     if (m_skin > 0)
         QTimer::singleShot(0, view, [root, skin = m_skin] {
-            // After initUI has applied the stored skin.
-            if (QObject* page = root->findChild<QObject*>(QStringLiteral("globalSetting"))) {
-                page->setProperty("skin_No", skin);
-                QMetaObject::invokeMethod(root, "setSkin");
+            // After initUI has applied the stored skin; picked as a user picks it, so
+            // that the settings' skin list shows it too.
+            if (QObject* list = root->findChild<QObject*>(QStringLiteral("skinList"))) {
+                QMetaObject::invokeMethod(list, "setCurIndex", Q_ARG(QVariant, QVariant(skin - 1)));
+                QMetaObject::invokeMethod(list, "listElementClicked", Q_ARG(int, skin - 1));
             }
         });
     if (!m_show.isEmpty())

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Renders the README's pictures with the built program, offscreen, on the virtual
-# mouse: bash tools/screenshots.sh (after scripts/build.sh).
+# Renders the README's pictures with the built program on the virtual mouse, on an X
+# display as a Linux desktop shows it (the display in DISPLAY, else one of Xvfb's):
+# bash tools/screenshots.sh (after scripts/build.sh). Offscreen, the window would show
+# the note that keys are captured only while it has the focus, which X does not need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p docs
@@ -15,7 +17,11 @@ for name in "Reload" "Jump crouch" "Quick build"; do
         > "$demo/modules/macro/$name.bin"
 done
 shoot() {
-    QT_QPA_PLATFORM=offscreen "$demo/t6config" --virtual-mouse --screenshot="$PWD/docs/$1" "${@:2}"
+    if [ -n "${DISPLAY:-}" ]; then
+        "$demo/t6config" --virtual-mouse --screenshot="$PWD/docs/$1" "${@:2}"
+    else
+        xvfb-run -a -s "-screen 0 1280x800x24" "$demo/t6config" --virtual-mouse --screenshot="$PWD/docs/$1" "${@:2}"
+    fi
 }
 shoot window.png
 shoot settings.png --show=settings
