@@ -28,35 +28,28 @@ void SoundMixer::start(int voice, std::shared_ptr<const PcmSound> sound, bool lo
 
 void SoundMixer::stop(int voice)
 {
-    if (voice < 0 || size_t(voice) >= m_voices.size())
-        return;
-    bool silenced = false;
-    {
-        const std::lock_guard lock(m_lock);
-        const bool wasSilent = silent();
+    const std::lock_guard lock(m_lock);
+    if (voice >= 0 && size_t(voice) < m_voices.size())
         m_voices[size_t(voice)] = {};
-        silenced = !wasSilent && silent();
-    }
-    if (silenced)
-        emit this->silenced();
 }
 
 void SoundMixer::stopAll()
 {
-    bool wasSilent = true;
-    {
-        const std::lock_guard lock(m_lock);
-        wasSilent = silent();
-        std::fill(m_voices.begin(), m_voices.end(), Voice{});
-    }
-    if (!wasSilent)
-        emit silenced();
+    const std::lock_guard lock(m_lock);
+    std::fill(m_voices.begin(), m_voices.end(), Voice{});
+}
+
+const SoundMixer::Voice* SoundMixer::playing(int voice) const
+{
+    return voice >= 0 && size_t(voice) < m_voices.size() && m_voices[size_t(voice)].sound
+               ? &m_voices[size_t(voice)]
+               : nullptr;
 }
 
 bool SoundMixer::isPlaying(int voice) const
 {
     const std::lock_guard lock(m_lock);
-    return voice >= 0 && size_t(voice) < m_voices.size() && m_voices[size_t(voice)].sound;
+    return playing(voice) != nullptr;
 }
 
 bool SoundMixer::isSilent() const
@@ -73,9 +66,8 @@ bool SoundMixer::silent() const
 double SoundMixer::position(int voice) const
 {
     const std::lock_guard lock(m_lock);
-    return voice >= 0 && size_t(voice) < m_voices.size() && m_voices[size_t(voice)].sound
-               ? m_voices[size_t(voice)].position
-               : 0;
+    const Voice* v = playing(voice);
+    return v ? v->position : 0;
 }
 
 qint64 SoundMixer::bytesAvailable() const
@@ -134,14 +126,11 @@ qint64 SoundMixer::readData(char* data, qint64 maxSize)
                                              std::numeric_limits<int16_t>::max()));
     if (!ended.empty()) {
         // Told after the read: a listener may start the next sound.
-        const bool nowSilent = silent();
         QMetaObject::invokeMethod(
             this,
-            [this, ended, nowSilent] {
+            [this, ended] {
                 for (int voice : ended)
                     emit this->ended(voice);
-                if (nowSilent && isSilent())
-                    emit silenced();
             },
             Qt::QueuedConnection);
     }

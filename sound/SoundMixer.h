@@ -40,8 +40,6 @@ signals:
     // A voice that does not loop reached the end of its sound (delivered later, not
     // from inside a read).
     void ended(int voice);
-    // Nothing plays any more.
-    void silenced();
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -56,6 +54,7 @@ private:
     };
     // Under the lock.
     bool silent() const;
+    const Voice* playing(int voice) const; // null when the voice plays nothing
     // Adds a voice's next frames into the mix; false when it ended within them.
     bool mixVoice(Voice& voice, int32_t* mix, qsizetype frames) const;
 

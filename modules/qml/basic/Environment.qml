@@ -21,7 +21,10 @@ Item {
     }
 
     // A photo is decoded only as large as the window it is stretched over needs: a
-    // 24-megapixel picture would otherwise keep about 90 MB.
+    // 24-megapixel picture would otherwise keep about 90 MB. Worked out once for the
+    // probe and the background (it reads the picture's header).
+    readonly property size customSize: customDecodeSize()
+
     function customDecodeSize() {
         const source = customSource()
         return source ? ui_View.pictureDecodeSize(source, Qt.size(width, height)) : Qt.size(-1, -1)
@@ -32,7 +35,7 @@ Item {
         objectName: "customPicture"
         visible: false
         asynchronous: true
-        sourceSize: environment.customDecodeSize()
+        sourceSize: environment.customSize
         source: environment.customSource()
     }
 
@@ -40,7 +43,7 @@ Item {
         objectName: "backgroundImage"
         anchors.fill: parent
         asynchronous: startingUp
-        sourceSize: environment.customDecodeSize()
+        sourceSize: environment.customSize
         source: environment.backgroundSource()
         fillMode: Image.Stretch
     }
