@@ -1,5 +1,6 @@
 #include "myQQuickView.h"
 
+#include "EnvironmentPicture.h"
 #include "common/Dialogs.h"
 #include "common/MessageTexts.h"
 #include "common/Paths.h"
@@ -43,6 +44,7 @@ myQQuickView::myQQuickView(QWidget* parent)
     // The scene draws its own rounded, partly transparent frame over the desktop.
     setAttribute(Qt::WA_AlwaysStackOnTop);
     setClearColor(Qt::transparent);
+    engine()->addImageProvider(QStringLiteral("environment"), new EnvironmentPicture);
 }
 
 myQQuickView::~myQQuickView() = default;

@@ -6,6 +6,7 @@
 #include "DataRoot.h"
 #include "IniText.h"
 #include "WindowOnMouse.h"
+#include "app/EnvironmentPicture.h"
 #include "app/MarksFont.h"
 #include "app/Program.h"
 #include "app/Widget.h"
@@ -90,6 +91,7 @@ private slots:
     void globalSettingsAreStoredAndRestored();
     void colourFieldsFollowThePalette();
     void customBackgroundOnlyWhenItIsAPicture();
+    void environmentIsBackgroundAndFrameAsOnePicture();
     void closeButtonShrinksThenEnds();
     void bottomBarLabelsBelongToTheirButtons();
     void focusOnlyInputIsSaidUntilTheMouseHasNews();
@@ -424,9 +426,12 @@ void tst_Window::customBackgroundOnlyWhenItIsAPicture()
 {
     DataRoot root;
     prepareRoot(root);
+    // A name that must survive the picture's address: spaces, a percent sign, a
+    // separator of the address and a letter beyond ASCII.
+    const QString mine = QStringLiteral("mine 100%41;/ä.png").remove(QLatin1Char('/'));
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkMagenta);
-    picture.save(root.path(QStringLiteral("mine.png")));
+    QVERIFY(picture.save(root.path(mine)));
     root.write(QStringLiteral("notes.png"), "this is no picture");
     QVERIFY(::mkfifo(QFile::encodeName(root.path(QStringLiteral("pipe.png"))).constData(), 0600) == 0);
     QDir(root.path({})).mkdir(QStringLiteral("folder.png"));
@@ -434,38 +439,101 @@ void tst_Window::customBackgroundOnlyWhenItIsAPicture()
     Window w;
     QVERIFY(w.start());
     QQuickItem* background = w.item("backgroundImage");
+    QQuickItem* probe = w.item("customPicture");
     const QUrl skin = w.root()->property("sourceBackground").toUrl();
     w.item("globalSetting")->setProperty("isCustomBackground", true);
+    const auto shown = [&] { return background->property("background").toUrl(); };
+    // The middle of the window, where the main view shows nothing but the background.
+    const auto middle = [&] { return w.view()->grabFramebuffer().pixel(500, 300); };
 
-    const QList<QPair<QString, bool>> cases{
-        {QStringLiteral("file:") + root.path(QStringLiteral("missing.png")), false},
-        {QStringLiteral("file:") + root.path(QStringLiteral("notes.png")), false},
+    const auto file = [&](const QString& name) { return QUrl::fromLocalFile(root.path(name)); };
+    const QList<QPair<QUrl, bool>> cases{
+        {file(QStringLiteral("missing.png")), false},
+        {file(QStringLiteral("notes.png")), false},
         // A pipe would block the image loader for good; a folder is no picture; another
         // machine's address is not fetched.
-        {QStringLiteral("file:") + root.path(QStringLiteral("pipe.png")), false},
-        {QStringLiteral("file:") + root.path(QStringLiteral("folder.png")), false},
-        {QStringLiteral("http://127.0.0.1:9/picture.png"), false},
-        {QStringLiteral("file:") + root.path(QStringLiteral("mine.png")), true},
+        {file(QStringLiteral("pipe.png")), false},
+        {file(QStringLiteral("folder.png")), false},
+        {QUrl(QStringLiteral("http://127.0.0.1:9/picture.png")), false},
+        {file(mine), true},
     };
-    for (const auto& [source, shown] : cases) {
-        w.root()->setProperty("sourceCustomBackground", QUrl(source));
+    const QRgb skinMiddle = middle();
+    for (const auto& [source, isShown] : cases) {
+        w.root()->setProperty("sourceCustomBackground", source);
         QTest::qWait(100);
-        QTRY_COMPARE(background->property("source").toUrl(), shown ? QUrl(source) : skin);
+        QTRY_COMPARE(shown(), isShown ? source : skin);
+        QCOMPARE(background->property("status").toInt(), 1); // Image.Ready: the picture is there
+        QCOMPARE(middle(), isShown ? QColor(Qt::darkMagenta).rgba() : skinMiddle);
     }
-    QCOMPARE(background->property("implicitWidth").toInt(), 40); // a small picture is not enlarged
+    QCOMPARE(probe->property("implicitWidth").toInt(), 40); // a small picture is not enlarged
 
-    // A photo far larger than the window is kept at the window's size only.
+    // A photo far larger than the window is decoded at the window's size only.
     QImage photo(4000, 3000, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     photo.save(root.path(QStringLiteral("photo.png")));
-    const QUrl photoSource(QStringLiteral("file:") + root.path(QStringLiteral("photo.png")));
+    const QUrl photoSource = file(QStringLiteral("photo.png"));
     w.root()->setProperty("sourceCustomBackground", photoSource);
-    QTRY_COMPARE(background->property("source").toUrl(), photoSource);
-    QCOMPARE(background->property("implicitWidth").toInt(), 1000); // its own proportions,
-    QCOMPARE(background->property("implicitHeight").toInt(), 750); // covering the window
+    QTRY_COMPARE(shown(), photoSource);
+    QCOMPARE(probe->property("implicitWidth").toInt(), 1000); // its own proportions,
+    QCOMPARE(probe->property("implicitHeight").toInt(), 750); // covering the window
+    QCOMPARE(middle(), QColor(Qt::darkCyan).rgba());
 
     w.item("globalSetting")->setProperty("isCustomBackground", false);
-    QCOMPARE(background->property("source").toUrl(), skin);
+    QCOMPARE(shown(), skin);
+    QCOMPARE(middle(), skinMiddle);
+}
+
+void tst_Window::environmentIsBackgroundAndFrameAsOnePicture()
+{
+    QTemporaryDir dir;
+    const auto path = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    const QSize window(100, 70);
+    // A frame as the skins ship it: a palette picture, transparent but for a rule, one
+    // dot in the last rows (a band of its own when painted) and a half-transparent dot.
+    QImage frame(window, QImage::Format_Indexed8);
+    frame.setColorTable({qRgba(0, 0, 0, 0), qRgba(255, 0, 0, 255), qRgba(0, 0, 255, 128)});
+    frame.fill(0);
+    for (int x = 10; x < 90; ++x)
+        frame.setPixel(x, 33, 1);
+    frame.setPixel(99, 69, 1);
+    frame.setPixel(5, 5, 2);
+    QVERIFY(frame.save(path("frame.png")));
+    QImage small(4, 3, QImage::Format_RGB32);
+    small.fill(Qt::green);
+    QVERIFY(small.save(path("small.png")));
+    QImage own(window, QImage::Format_ARGB32); // the skin's own: the window's size, with alpha
+    own.fill(Qt::yellow);
+    own.setPixel(0, 0, qRgba(0, 0, 0, 0)); // a rounded corner
+    QVERIFY(own.save(path("own.png")));
+
+    struct Case
+    {
+        const char* background;
+        QRgb middle;
+        QRgb corner;
+    };
+    const Case cases[]{
+        {"small.png", QColor(Qt::green).rgba(), QColor(Qt::green).rgba()}, // stretched over it all
+        {"own.png", QColor(Qt::yellow).rgba(), 0},                         // its transparent corner kept
+        {"missing.png", 0, 0},                                             // the frame alone
+    };
+    for (const Case& c : cases) {
+        const QImage picture = EnvironmentPicture::compose(path(c.background), {}, path("frame.png"), window)
+                                   .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(picture.size(), window);
+        QCOMPARE(picture.pixel(50, 50), c.middle);
+        QCOMPARE(picture.pixel(0, 0), c.corner);
+        QCOMPARE(picture.pixel(50, 33), qRgba(255, 0, 0, 255));
+        QCOMPARE(picture.pixel(99, 69), qRgba(255, 0, 0, 255));
+        if (c.middle) // blue at half strength over the background
+            QVERIFY(qAbs(qBlue(picture.pixel(5, 5)) - (128 + qBlue(c.middle) / 2)) <= 1);
+    }
+    // No frame: the background alone; a photo decoded smaller first still fills it.
+    const QImage alone = EnvironmentPicture::compose(path("own.png"), {}, path("missing.png"), window);
+    QCOMPARE(alone.convertToFormat(QImage::Format_ARGB32).pixel(50, 33), QColor(Qt::yellow).rgba());
+    const QImage decoded = EnvironmentPicture::compose(path("own.png"), {10, 7}, {}, window);
+    QCOMPARE(decoded.size(), window);
+    QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32).pixel(50, 50), QColor(Qt::yellow).rgba());
 }
 
 void tst_Window::closeButtonShrinksThenEnds()

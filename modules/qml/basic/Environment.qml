@@ -12,8 +12,12 @@ Item {
     // is no image leaves the skin's background. Only a local regular file is loaded,
     // and off the GUI thread: a pipe would block the loader for good, and an address
     // of another machine is not fetched.
+    function customShown() {
+        return isCustomBackground && customProbe.status === Image.Ready
+    }
+
     function backgroundSource() {
-        return isCustomBackground && customProbe.status === Image.Ready ? sourceCustomBackground : sourceBackground
+        return customShown() ? sourceCustomBackground : sourceBackground
     }
 
     function customSource() {
@@ -39,17 +43,23 @@ Item {
         source: environment.customSource()
     }
 
-    Image {
-        objectName: "backgroundImage"
-        anchors.fill: parent
-        asynchronous: startingUp
-        sourceSize: environment.customSize
-        source: environment.backgroundSource()
-        fillMode: Image.Stretch
+    // The background and the frame over it, shown as one picture of the window's size:
+    // as two, the frame's mostly transparent pixels would take as much memory as the
+    // background's.
+    function pictureSource() {
+        const decode = customShown() ? customSize.width + "x" + customSize.height : "0x0"
+        return "image://environment/" + decode + "/" + encodeURIComponent(backgroundSource()) + "/"
+                + encodeURIComponent(sourceFrameBackground)
     }
 
     Image {
+        objectName: "backgroundImage"
+        // The picture shown under the frame.
+        readonly property url background: environment.backgroundSource()
+
+        anchors.fill: parent
         asynchronous: startingUp
-        source: sourceFrameBackground
+        sourceSize: Qt.size(environment.width, environment.height)
+        source: environment.pictureSource()
     }
 }
