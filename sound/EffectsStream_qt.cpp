@@ -24,7 +24,7 @@ private:
 
 std::unique_ptr<EffectsStream> EffectsStream::open(SoundMixer& mixer, int bufferMs)
 {
-    QAudioSink* output = makeOutput(mixer, bufferMs);
+    QAudioSink* output = makeOutput(mixer.rate(), mixer.channels(), bufferMs);
     if (!output)
         return nullptr;
     return std::make_unique<QtEffectsStream>(output, mixer);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "PcmSound.h"
+#include "MusicLoop.h"
 
 #include <memory>
 
 // Where the background music is heard: a stream of its own, in the music's own format,
-// that loops one sound from memory without a gap. It holds about two seconds and is
+// that plays a MusicLoop. It holds about two seconds and is
 // topped up in pieces of half a second, so that playing music wakes the program about
 // twice a second rather than with every small piece an audio output usually asks for.
 // One implementation per platform (MusicStream_pulse on Linux, MusicStream_qt
@@ -18,9 +18,10 @@ public:
 
     virtual ~MusicStream() = default;
 
-    // Loops the sound from its beginning, replacing what played. False when there is
-    // no audio output: nothing is heard then.
-    virtual bool start(std::shared_ptr<const PcmSound> sound) = 0;
+    // Plays the music from its beginning, replacing what played; the stream reads it
+    // until stopped, on a thread of its own. False when there is no audio output:
+    // nothing is heard then.
+    virtual bool start(std::shared_ptr<MusicLoop> music) = 0;
     // Silent at once: what the stream still holds is dropped.
     virtual void stop() = 0;
 

@@ -9,19 +9,19 @@ namespace {
 // The stream is filled on the sound server library's thread whenever the server has
 // room for another half second, so nothing of the program wakes in between (Qt's
 // output keeps a 20 ms timer running on the GUI thread while a stream is open, however
-// large its buffer). The sound is immutable and shared, so the library's thread reads
-// it without further locking; everything else happens under the server's lock.
+// large its buffer). The music is read there, under the server's lock, as everything
+// else of the stream is.
 class PulseMusicStream final : public MusicStream
 {
 public:
     ~PulseMusicStream() override { stop(); }
 
-    bool start(std::shared_ptr<const PcmSound> sound) override
+    bool start(std::shared_ptr<MusicLoop> music) override
     {
         stop();
-        if (!sound || sound->isEmpty())
+        if (!music)
             return false;
-        const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(sound->rate), uint8_t(sound->channels)};
+        const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(music->rate()), uint8_t(music->channels())};
         if (!pa_sample_spec_valid(&format))
             return false;
         if (!m_server || !m_server->isReady())
@@ -29,9 +29,9 @@ public:
         if (!m_server)
             return false;
         const PulseServer::Lock lock(*m_server);
-        m_sound = std::move(sound);
+        m_music = std::move(music);
+        m_music->rewind();
         m_frameBytes = pa_frame_size(&format);
-        m_offset = 0;
         m_stream = pa_stream_new(m_server->context(), "Background music", &format, nullptr);
         if (!m_stream)
             return false;
@@ -66,15 +66,13 @@ private:
         pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
         m_stream = nullptr;
-        m_sound.reset();
+        m_music.reset();
     }
 
     // On the library's thread, under the lock: the server has room for `bytes` more.
     void fill(pa_stream* stream, size_t bytes)
     {
-        const auto* sound = reinterpret_cast<const char*>(m_sound->samples.data());
-        const size_t total = m_sound->samples.size() * sizeof(int16_t) / m_frameBytes * m_frameBytes;
-        while (bytes >= m_frameBytes && total > 0) {
+        while (bytes >= m_frameBytes) {
             void* buffer = nullptr;
             size_t size = bytes;
             if (pa_stream_begin_write(stream, &buffer, &size) < 0 || !buffer)
@@ -84,13 +82,10 @@ private:
                 pa_stream_cancel_write(stream);
                 return;
             }
-            auto* out = static_cast<char*>(buffer);
-            for (size_t done = 0; done < size;) {
-                const size_t piece = std::min(size - done, total - m_offset);
-                std::memcpy(out + done, sound + m_offset, piece);
-                done += piece;
-                m_offset = (m_offset + piece) % total; // the loop starts again without a gap
-            }
+            // Music that yields nothing more (a file that fails midway) is heard as silence.
+            const size_t got =
+                size_t(m_music->read(static_cast<int16_t*>(buffer), qsizetype(size / m_frameBytes)));
+            std::memset(static_cast<char*>(buffer) + got * m_frameBytes, 0, size - got * m_frameBytes);
             if (pa_stream_write(stream, buffer, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
                 return;
             bytes -= size;
@@ -104,9 +99,8 @@ private:
 
     std::shared_ptr<PulseServer> m_server;
     pa_stream* m_stream = nullptr;
-    std::shared_ptr<const PcmSound> m_sound;
+    std::shared_ptr<MusicLoop> m_music;
     size_t m_frameBytes = 2;
-    size_t m_offset = 0;
 };
 
 } // namespace

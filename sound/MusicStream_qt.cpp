@@ -1,13 +1,12 @@
 #include "MusicStream.h"
 #include "QtAudioOutput.h"
-#include "SoundMixer.h"
 
 #include <QAudioSink>
 #include <QTimer>
 
 namespace {
 
-// Qt's own audio output, written ahead from a one-voice mixer by a timer. Where Qt's
+// Qt's own audio output, written ahead by a timer. Where Qt's
 // output has a short timer of its own while it plays, this wakes more often than the
 // stream asks for; it is the portable choice.
 class QtMusicStream final : public MusicStream
@@ -19,19 +18,19 @@ public:
     }
     ~QtMusicStream() override { stop(); }
 
-    bool start(std::shared_ptr<const PcmSound> sound) override
+    bool start(std::shared_ptr<MusicLoop> music) override
     {
         stop();
-        if (!sound || sound->isEmpty())
+        if (!music)
             return false;
-        if (!m_mixer || m_mixer->rate() != sound->rate || m_mixer->channels() != sound->channels) {
+        if (!m_music || m_music->rate() != music->rate() || m_music->channels() != music->channels()) {
             m_output.reset();
-            m_mixer = std::make_unique<SoundMixer>(1, sound->rate, sound->channels);
-            m_output.reset(makeOutput(*m_mixer, kBufferMs));
+            m_output.reset(makeOutput(music->rate(), music->channels(), kBufferMs));
         }
+        m_music = std::move(music);
         if (!m_output)
             return false;
-        m_mixer->start(0, std::move(sound), true);
+        m_music->rewind();
         m_device = m_output->start();
         feed();
         m_feed.start(kPieceMs);
@@ -41,8 +40,6 @@ public:
     void stop() override
     {
         m_feed.stop();
-        if (m_mixer)
-            m_mixer->stopAll();
         if (m_output && m_device)
             m_output->stop();
         m_device = nullptr;
@@ -53,16 +50,16 @@ private:
     {
         if (!m_device)
             return;
-        const qint64 room = m_output->bytesFree() / m_mixer->frameBytes() * m_mixer->frameBytes();
-        if (room <= 0)
+        const qint64 frames = m_output->bytesFree() / m_music->frameBytes();
+        if (frames <= 0)
             return;
-        QByteArray piece(room, Qt::Uninitialized);
-        const qint64 mixed = m_mixer->read(piece.data(), room);
-        if (mixed > 0)
-            m_device->write(piece.constData(), mixed);
+        QByteArray piece(frames * m_music->frameBytes(), Qt::Uninitialized);
+        const qint64 got = m_music->read(reinterpret_cast<int16_t*>(piece.data()), frames);
+        if (got > 0)
+            m_device->write(piece.constData(), got * m_music->frameBytes());
     }
 
-    std::unique_ptr<SoundMixer> m_mixer;
+    std::shared_ptr<MusicLoop> m_music;
     std::unique_ptr<QAudioSink> m_output;
     QIODevice* m_device = nullptr;
     QTimer m_feed;

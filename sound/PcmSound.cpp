@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-PcmSound PcmSound::fromFile(const QString& path)
+QByteArray PcmSound::readFile(const QString& path)
 {
     // Sound files are small; anything larger is not one of ours and is not read. Only a
     // regular file is opened: opening a pipe would wait for a writer.
@@ -14,6 +14,11 @@ PcmSound PcmSound::fromFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
+    return file.readAll();
+}
+
+PcmSound PcmSound::fromFile(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
     return bytes.startsWith("RIFF") ? fromWave(bytes) : fromMpeg(bytes);
 }

@@ -19,6 +19,8 @@ struct PcmSound
 
     // Decodes a sound file by its content: RIFF/WAVE PCM, otherwise MPEG audio.
     static PcmSound fromFile(const QString& path);
+    // A sound file's bytes; empty for anything but a regular file of a sound's size.
+    static QByteArray readFile(const QString& path);
     static PcmSound fromWave(const QByteArray& file);
     static PcmSound fromMpeg(const QByteArray& file);
 };

@@ -35,8 +35,9 @@ QUrl SoundEffects::fileOf(int index)
 
 bool SoundEffects::isPlaying(int index) const
 {
-    const SoundMixer* mixer = index == kMusic ? m_music : m_effects;
-    return mixer && mixer->isPlaying(index == kMusic ? 0 : index);
+    if (index == kMusic)
+        return m_musicPlaying;
+    return m_effects && m_effects->isPlaying(index);
 }
 
 void SoundEffects::playIndex(uchar index)
@@ -67,7 +68,7 @@ void SoundEffects::play(int index)
 {
     m_sources[size_t(index)] = fileOf(index);
     m_wanted[size_t(index)] = true;
-    if (m_decoded[size_t(index)])
+    if (index == kMusic ? m_musicRead : bool(m_decoded[size_t(index)]))
         startSound(index);
     else
         decodeThenPlay(index);
@@ -79,30 +80,42 @@ void SoundEffects::decodeThenPlay(int index)
         return; // it starts when its decoding ends
     m_decoding[size_t(index)] = true;
     // Shared from where it is decoded: handing the samples over by value would copy them.
-    using Decoded = std::shared_ptr<const PcmSound>;
+    struct Decoded
+    {
+        std::shared_ptr<const PcmSound> effect;
+        std::shared_ptr<MusicLoop> music;
+    };
     auto* watcher = new QFutureWatcher<Decoded>(this);
     connect(watcher, &QFutureWatcher<Decoded>::finished, this, [this, watcher, index] {
-        m_decoded[size_t(index)] = watcher->result();
+        if (index == kMusic) {
+            m_music = watcher->result().music;
+            m_musicRead = true;
+        } else {
+            m_decoded[size_t(index)] = watcher->result().effect;
+        }
         m_decoding[size_t(index)] = false;
         watcher->deleteLater();
         if (m_wanted[size_t(index)])
             startSound(index);
     });
     const QString path = fileOf(index).toLocalFile();
-    watcher->setFuture(
-        QtConcurrent::run([path] { return std::make_shared<const PcmSound>(PcmSound::fromFile(path)); }));
+    watcher->setFuture(QtConcurrent::run([path, index] {
+        if (index == kMusic)
+            return Decoded{nullptr, MusicLoop::fromFile(path)};
+        return Decoded{std::make_shared<const PcmSound>(PcmSound::fromFile(path)), nullptr};
+    }));
 }
 
 void SoundEffects::startSound(int index)
 {
     // A file that could not be decoded plays nothing and never ends, as a player in its
     // error state would.
-    if (m_decoded[size_t(index)]->isEmpty())
-        return;
-    if (index == kMusic)
-        startMusic();
-    else
+    if (index == kMusic) {
+        if (m_music)
+            startMusic();
+    } else if (!m_decoded[size_t(index)]->isEmpty()) {
         startEffect(index);
+    }
 }
 
 void SoundEffects::startEffect(int index)
@@ -111,31 +124,26 @@ void SoundEffects::startEffect(int index)
         m_effects = new SoundMixer(kSounds, kEffectsRate, kEffectsChannels, this);
         connect(m_effects, &SoundMixer::ended, this, &SoundEffects::effectEnded);
     }
-    m_effects->start(index, m_decoded[size_t(index)], false);
+    m_effects->start(index, m_decoded[size_t(index)]);
     if (!m_effectsOutput || !m_effectsOutput->isOpen())
         m_effectsOutput = EffectsStream::open(*m_effects, kEffectsBufferMs);
 }
 
 void SoundEffects::startMusic()
 {
-    const std::shared_ptr<const PcmSound>& music = m_decoded[kMusic];
-    if (!m_music || m_music->rate() != music->rate || m_music->channels() != music->channels) {
-        delete m_music;
-        m_music = new SoundMixer(1, music->rate, music->channels, this);
-    }
-    // Both start from the beginning, replacing what played and what the stream holds.
-    m_music->start(0, music, true);
+    // From the beginning, replacing what played and what the stream holds.
     if (!m_musicOutput)
         m_musicOutput = MusicStream::open();
-    m_musicOutput->start(music);
+    if (!m_musicOutput->start(m_music))
+        m_music->rewind(); // no output: the music is read by nothing but tests
+    m_musicPlaying = true;
 }
 
 void SoundEffects::stopMusic()
 {
-    if (m_music)
-        m_music->stopAll();
     if (m_musicOutput)
         m_musicOutput->stop();
+    m_musicPlaying = false;
 }
 
 void SoundEffects::effectEnded(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MusicLoop.h"
 #include "PcmSound.h"
 
 #include <QObject>
@@ -14,14 +15,13 @@ class SoundMixer;
 // The interface's sounds: 0 the background music (looping), 1 the start-up sound
 // (followed by the music), 2 page changes, 3 the web link, 4 button clicks.
 //
-// Each file is decoded once, off the GUI thread, and kept; nothing is decoded again.
-// Two outputs play them from memory:
-// - the effects (1-4) are mixed into a stream (EffectsStream) read a tenth of a second
-//   ahead, so that a click is heard at once; it stops reading while no effect plays;
-// - the music loops in a stream of its own (MusicStream) in the music's own format,
-//   written two seconds ahead and topped up twice a second, which wakes the program
-//   far less often than a stream read in small pieces. Its mixer here keeps what
-//   plays, for tests; the stream plays the sound itself.
+// Each file is read once, off the GUI thread, and kept. Two outputs play them:
+// - the effects (1-4), decoded once, are mixed from memory into a stream
+//   (EffectsStream) read a tenth of a second ahead, so that a click is heard at once;
+//   it stops reading while no effect plays;
+// - the music, decoded as it plays (MusicLoop), loops in a stream of its own
+//   (MusicStream) in its own format, written two seconds ahead and topped up twice a
+//   second, which wakes the program far less often than a stream read in small pieces.
 // The outputs are made on the first sound, so nothing of them exists before the
 // window's first frame. A machine without an audio device simply stays silent.
 class SoundEffects : public QObject
@@ -45,10 +45,10 @@ public:
     // What sound index was last asked to play (empty after clearAll), for tests.
     QUrl source(int index) const { return m_sources[size_t(index)]; }
     static QUrl fileOf(int index);
-    // Whether the sound is playing, and the mixers the outputs read, for tests.
+    // Whether the sound is playing, and what the outputs read, for tests.
     bool isPlaying(int index) const;
     SoundMixer* effects() const { return m_effects; }
-    SoundMixer* music() const { return m_music; }
+    MusicLoop* music() const { return m_music.get(); }
 
 private:
     void play(int index);
@@ -61,13 +61,16 @@ private:
 
     bool m_enabled = true;
     std::array<QUrl, kSounds> m_sources{};
+    // Index 0, the music, is kept in m_music instead.
     std::array<std::shared_ptr<const PcmSound>, kSounds> m_decoded{};
     std::array<bool, kSounds> m_decoding{};
+    std::shared_ptr<MusicLoop> m_music;
+    bool m_musicRead = false;
     // Asked to play and not cleared since: a sound still being decoded starts when ready.
     std::array<bool, kSounds> m_wanted{};
 
     SoundMixer* m_effects = nullptr;
     std::unique_ptr<EffectsStream> m_effectsOutput;
-    SoundMixer* m_music = nullptr;
+    bool m_musicPlaying = false;
     std::unique_ptr<MusicStream> m_musicOutput;
 };

@@ -11,7 +11,7 @@ SoundMixer::SoundMixer(int voices, int rate, int channels, QObject* parent)
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-void SoundMixer::start(int voice, std::shared_ptr<const PcmSound> sound, bool loop)
+void SoundMixer::start(int voice, std::shared_ptr<const PcmSound> sound)
 {
     if (voice < 0 || size_t(voice) >= m_voices.size())
         return;
@@ -21,7 +21,7 @@ void SoundMixer::start(int voice, std::shared_ptr<const PcmSound> sound, bool lo
     }
     {
         const std::lock_guard lock(m_lock);
-        m_voices[size_t(voice)] = {std::move(sound), 0, loop};
+        m_voices[size_t(voice)] = {std::move(sound), 0};
     }
     emit readyRead();
 }
@@ -84,15 +84,12 @@ bool SoundMixer::mixVoice(Voice& voice, int32_t* mix, qsizetype frames) const
     const double step = double(sound.rate) / m_rate;
     const int16_t* samples = sound.samples.data();
     for (qsizetype frame = 0; frame < frames; ++frame) {
-        if (voice.position >= double(length)) {
-            if (!voice.loop)
-                return false;
-            voice.position -= double(length);
-        }
+        if (voice.position >= double(length))
+            return false;
         const auto at = qsizetype(voice.position);
         const double fraction = voice.position - double(at);
-        // The frame after the last is the first again for a loop, silence otherwise.
-        const qsizetype next = at + 1 < length ? at + 1 : (voice.loop ? 0 : -1);
+        // The frame after the last is silence.
+        const qsizetype next = at + 1 < length ? at + 1 : -1;
         for (int channel = 0; channel < m_channels; ++channel) {
             // Mono plays on every side; channels beyond the mixer's are left out.
             const int source = std::min(channel, channels - 1);
@@ -102,7 +99,7 @@ bool SoundMixer::mixVoice(Voice& voice, int32_t* mix, qsizetype frames) const
         }
         voice.position += step;
     }
-    return voice.loop || voice.position < double(length);
+    return voice.position < double(length);
 }
 
 qint64 SoundMixer::readData(char* data, qint64 maxSize)

@@ -10,9 +10,9 @@
 // Mixes sounds into one stream for one audio output: signed 16-bit samples at the
 // mixer's rate and channel count, read by the output as it needs it. Each sound plays in a voice of
 // its own straight from memory, resampled on the fly (linear) and summed with
-// saturation, so no sound is ever decoded twice. A looping voice starts again at its end
-// without a gap; any other voice ends and says so. Sounds are started on the GUI thread;
-// the output may read the mix on a thread of its own.
+// saturation, so no sound is ever decoded twice. A voice ends at its sound's end and
+// says so. Sounds are started on the GUI thread; the output may read the mix on a
+// thread of its own.
 class SoundMixer : public QIODevice
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     int frameBytes() const { return m_channels * int(sizeof(int16_t)); }
 
     // Plays a sound in a voice from its beginning, replacing what the voice played.
-    void start(int voice, std::shared_ptr<const PcmSound> sound, bool loop);
+    void start(int voice, std::shared_ptr<const PcmSound> sound);
     void stop(int voice);
     void stopAll();
     bool isPlaying(int voice) const;
@@ -37,8 +37,7 @@ public:
     qint64 bytesAvailable() const override;
 
 signals:
-    // A voice that does not loop reached the end of its sound (delivered later, not
-    // from inside a read).
+    // A voice reached the end of its sound (delivered later, not from inside a read).
     void ended(int voice);
 
 protected:
@@ -50,7 +49,6 @@ private:
     {
         std::shared_ptr<const PcmSound> sound;
         double position = 0;
-        bool loop = false;
     };
     // Under the lock.
     bool silent() const;

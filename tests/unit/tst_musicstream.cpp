@@ -156,8 +156,8 @@ void tst_MusicStream::withoutServerNothingIsHeard()
 {
     qputenv("PULSE_SERVER", "unix:/nonexistent/no-sound-server");
     const std::unique_ptr<MusicStream> music = MusicStream::open();
-    QVERIFY(!music->start(ramp(100)));
-    QVERIFY(!music->start(std::make_shared<PcmSound>())); // an empty sound: nothing to play
+    QVERIFY(!music->start(MusicLoop::fromSound(ramp(100))));
+    QVERIFY(!music->start(nullptr)); // no music: nothing to play
     music->stop();
 }
 
@@ -174,7 +174,7 @@ void tst_MusicStream::loopsWithoutGapAndStopsAtOnce()
     const std::unique_ptr<MusicStream> music = MusicStream::open();
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(music->start(ramp(frames)));
+    QVERIFY(music->start(MusicLoop::fromSound(ramp(frames))));
     QTest::qWait(1500);
     music->stop();
     const qint64 playedMs = clock.elapsed();
@@ -218,14 +218,14 @@ void tst_MusicStream::effectsAreHeardWholeAndRestBetween()
     QSignalSpy ended(&mixer, &SoundMixer::ended);
     const std::unique_ptr<EffectsStream> effects = EffectsStream::open(mixer, 100);
     QVERIFY(effects && effects->isOpen());
-    mixer.start(2, ramp(frames), false);
+    mixer.start(2, ramp(frames));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 3000);
     // Dry: the server stops asking, so the mix is not read again until a sound starts.
     QTest::qWait(300);
     const int emptyReads = mixer.emptyReads;
     QTest::qWait(700);
     QCOMPARE(mixer.emptyReads, emptyReads);
-    mixer.start(4, ramp(frames), false);
+    mixer.start(4, ramp(frames));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 3000);
     QTest::qWait(500);
 
@@ -268,7 +268,7 @@ void tst_MusicStream::aServerThatNeverAnswersIsGivenUpOn()
     QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
     // Every further sound would wait as long again: none is asked for a while.
     clock.restart();
-    QVERIFY(!MusicStream::open()->start(ramp(100)));
+    QVERIFY(!MusicStream::open()->start(MusicLoop::fromSound(ramp(100))));
     QVERIFY(!EffectsStream::open(mixer, 100));
     QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     ::close(listener);

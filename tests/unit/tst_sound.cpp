@@ -1,15 +1,17 @@
-// The interface sounds: the files decoded into memory, the mixer that plays them, and
-// which sound plays when. Tests never reach an audio device (the test environment
-// names no sound server), so the tests read the mix themselves, as an output would.
+// The interface sounds: the files decoded into memory, the mixer that plays the
+// effects, the music decoded as it loops, and which sound plays when. Tests never reach an audio device (the
+// test environment names no sound server), so the tests read the mix themselves, as an output would.
 
 #include "DataRoot.h"
 #include "app/myQQuickView.h"
+#include "sound/MusicLoop.h"
 #include "sound/PcmSound.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundMixer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -89,7 +91,7 @@ private slots:
     void shippedMusicDecodes();
     void notASoundDecodesToNothing();
     void mixerResamplesAndSums();
-    void loopingHasNoGap();
+    void musicIsDecodedAsItLoops();
 
     void nothingBeforeTheFirstSound();
     void playRequests_data();
@@ -181,32 +183,78 @@ void tst_Sound::mixerResamplesAndSums()
     QVERIFY(pull(mixer, 4).empty()); // silence is no data: the output may rest
     // Half the output rate, mono: every other output frame lies halfway between two
     // samples, and both sides carry it.
-    mixer.start(0, sound(22050, 1, {0, 100, 200}), false);
+    mixer.start(0, sound(22050, 1, {0, 100, 200}));
     std::vector<int16_t> mix = pull(mixer, 6);
     QCOMPARE(mix, (std::vector<int16_t>{0, 0, 50, 50, 100, 100, 150, 150, 200, 200, 100, 100}));
     QVERIFY(!mixer.isPlaying(0));
 
     // Two voices add up; the sum saturates rather than wrapping round. A mono mixer
     // takes a stereo sound's first channel.
-    mixer.start(1, sound(44100, 2, {30000, -30000, 10, 20}), false);
-    mixer.start(2, sound(44100, 2, {10000, -10000, 1, 2}), false);
+    mixer.start(1, sound(44100, 2, {30000, -30000, 10, 20}));
+    mixer.start(2, sound(44100, 2, {10000, -10000, 1, 2}));
     mix = pull(mixer, 2);
     QCOMPARE(mix, (std::vector<int16_t>{32767, -32768, 11, 22}));
     SoundMixer mono(1, 22050, 1);
-    mono.start(0, sound(22050, 2, {7, -7, 8, -8}), false);
+    mono.start(0, sound(22050, 2, {7, -7, 8, -8}));
     QCOMPARE(pull(mono, 2), (std::vector<int16_t>{7, 8}));
 }
 
-void tst_Sound::loopingHasNoGap()
+void tst_Sound::musicIsDecodedAsItLoops()
 {
-    SoundMixer mixer(1, 44100, 2);
-    QSignalSpy ended(&mixer, &SoundMixer::ended);
-    mixer.start(0, sound(44100, 1, {1, 2, 3}), true);
-    const std::vector<int16_t> mix = pull(mixer, 7);
-    QCOMPARE(mix, (std::vector<int16_t>{1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3, 1, 1}));
-    QCoreApplication::processEvents();
-    QVERIFY(mixer.isPlaying(0));
-    QCOMPARE(ended.count(), 0);
+    const QByteArray mp3 = PcmSound::readFile(DataRoot::sourceModules() + "/media/00.mp3");
+    QTemporaryDir dir;
+    const auto file = [&](const QString& name, const QByteArray& bytes) {
+        QFile out(dir.filePath(name));
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        return out.fileName();
+    };
+    struct Case
+    {
+        QString path;
+        PcmSound whole; // what one round is, decoded at once
+    };
+    const QByteArray cut = mp3.left(mp3.size() / 3); // ends inside a frame
+    const QByteArray click = wave(1, 22050, 16, int16s({1, 2, 3}));
+    const Case cases[]{
+        {file("00.mp3", mp3), PcmSound::fromMpeg(mp3)},
+        {file("cut.mp3", cut), PcmSound::fromMpeg(cut)},
+        {file("short.wav", click), PcmSound::fromWave(click)},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<MusicLoop> music = MusicLoop::fromFile(c.path);
+        QVERIFY2(music, qPrintable(c.path));
+        QCOMPARE(music->rate(), c.whole.rate);
+        QCOMPARE(music->channels(), c.whole.channels);
+        // Round after round, each the whole sound sample for sample, the next straight
+        // after: three rounds and a little, read in pieces as a stream reads.
+        const qsizetype length = c.whole.frames();
+        const qsizetype extra = std::min<qsizetype>(5, length - 1);
+        const qsizetype total = 3 * length + extra;
+        std::vector<int16_t> heard(size_t(total * c.whole.channels));
+        for (qsizetype at = 0; at < total;) {
+            const qsizetype piece = std::min<qsizetype>(1000, total - at);
+            QCOMPARE(music->read(heard.data() + at * c.whole.channels, piece), piece);
+            at += piece;
+        }
+        for (size_t i = 0; i < heard.size(); ++i)
+            if (heard[i] != c.whole.samples[i % c.whole.samples.size()])
+                QFAIL(qPrintable(QStringLiteral("%1: sample %2").arg(c.path).arg(i)));
+        QCOMPARE(music->position(), extra);
+        // Started again midway: from its beginning.
+        music->rewind();
+        QCOMPARE(music->position(), 0);
+        int16_t first = 0;
+        QCOMPARE(music->read(&first, 1), 1);
+        QCOMPARE(first, c.whole.samples[0]);
+    }
+    QCOMPARE(PcmSound::fromMpeg(mp3).frames(),
+             PcmSound::fromFile(DataRoot::sourceModules() + "/media/00.mp3").frames());
+    // Nothing that could be heard: no music at all.
+    QVERIFY(!MusicLoop::fromFile(file("noise.mp3", QByteArray(5000, 'x'))));
+    QVERIFY(!MusicLoop::fromFile(file("empty.mp3", {})));
+    QVERIFY(!MusicLoop::fromFile(file("empty.wav", wave(1, 22050, 16, {}))));
+    QVERIFY(!MusicLoop::fromFile(dir.filePath("missing.mp3")));
 }
 
 void tst_Sound::nothingBeforeTheFirstSound()
@@ -249,7 +297,8 @@ void tst_Sound::playRequests()
     }
     SoundEffects& sounds = view.sounds();
     // Decoded off the GUI thread: the music takes longest.
-    QTRY_VERIFY(std::all_of(playing.begin(), playing.end(), [&](int index) { return sounds.isPlaying(index); }));
+    QTRY_VERIFY(
+        std::all_of(playing.begin(), playing.end(), [&](int index) { return sounds.isPlaying(index); }));
     QTest::qWait(20);
     for (int index = 0; index < SoundEffects::kSounds; ++index) {
         QCOMPARE(sounds.source(index), playing.contains(index) ? SoundEffects::fileOf(index) : QUrl());
@@ -288,14 +337,15 @@ void tst_Sound::startupSoundHandsOverToTheMusic()
     QCOMPARE(sounds.source(0), SoundEffects::fileOf(0));
     // The music plays in its own format, and loops: after all of it, it plays on
     // from its beginning.
-    SoundMixer& music = *sounds.music();
+    MusicLoop& music = *sounds.music();
     QCOMPARE(music.rate(), 22050);
     QCOMPARE(music.channels(), 1);
-    const double length = PcmSound::fromFile("modules/media/00.mp3").frames();
-    pull(music, qsizetype(length) + 1000);
+    const qsizetype length = PcmSound::fromFile("modules/media/00.mp3").frames();
+    std::vector<int16_t> heard(size_t(length + 1000));
+    QCOMPARE(music.read(heard.data(), length + 1000), length + 1000);
     QCoreApplication::processEvents();
     QVERIFY(sounds.isPlaying(0));
-    QCOMPARE(music.position(0), 1000.0);
+    QCOMPARE(music.position(), 1000);
 
     // Cleared before its end, the start-up sound hands over to nothing.
     view.playMedia_Index(1);
@@ -321,7 +371,13 @@ void tst_Sound::clearingStopsEverything()
         QVERIFY(!sounds.isPlaying(index));
     }
     QVERIFY(pull(*sounds.effects(), 100).empty());
-    QVERIFY(pull(*sounds.music(), 100).empty());
+    // Played again, the music starts from its beginning.
+    int16_t sample[100];
+    QCOMPARE(sounds.music()->read(sample, 100), 100);
+    view.playMedia_Index(0);
+    QVERIFY(sounds.isPlaying(0));
+    QCOMPARE(sounds.music()->position(), 0);
+    view.clearAllMedia();
     // Switching off keeps what plays; only clearing stops it.
     view.playMedia_Index(3);
     QTRY_VERIFY(sounds.isPlaying(3));
