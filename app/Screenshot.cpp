@@ -37,10 +37,8 @@ void Screenshot::schedule(Program& program) const
         QTimer::singleShot(0, view, [root, skin = m_skin] {
             // After initUI has applied the stored skin; picked as a user picks it, so
             // that the settings' skin list shows it too.
-            if (QObject* list = root->findChild<QObject*>(QStringLiteral("skinList"))) {
-                QMetaObject::invokeMethod(list, "setCurIndex", Q_ARG(QVariant, QVariant(skin - 1)));
-                QMetaObject::invokeMethod(list, "listElementClicked", Q_ARG(int, skin - 1));
-            }
+            if (QObject* page = root->findChild<QObject*>(QStringLiteral("globalSetting")))
+                QMetaObject::invokeMethod(page, "chooseSkin", Q_ARG(QVariant, QVariant(skin - 1)));
         });
     if (!m_show.isEmpty())
         QTimer::singleShot(m_delayMs - 1500, view, [root, show = m_show] {

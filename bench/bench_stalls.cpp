@@ -73,12 +73,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     out << "longest stall of the window beyond its 5 ms heartbeat, ms:\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                .arg("mouse", -14)
                .arg("start-up", 10)
                .arg("profile", 10)
                .arg("ALL SAVE", 10)
-               .arg("page open", 10);
+               .arg("page open", 10)
+               .arg("settings", 10);
     for (const QString& options : {QString(), QStringLiteral("latency=900")}) {
         DataRoot root;
         root.installShippedData();
@@ -102,12 +103,17 @@ int main(int argc, char* argv[])
         QMetaObject::invokeMethod(w.item("menuFunc"), "choose", Q_ARG(QVariant, 1));
         settle(w);
         const double firstOpen = beat.take();
-        out << QStringLiteral("%1 %2 %3 %4 %5%6\n")
+        // The global settings, whose controls are made when they first open.
+        w.click(w.item("settingsButton"));
+        settle(w);
+        const double settings = beat.take();
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6%7\n")
                    .arg(options.isEmpty() ? QStringLiteral("healthy") : options, -14)
                    .arg(startup, 10, 'f', 1)
                    .arg(profile, 10, 'f', 1)
                    .arg(save, 10, 'f', 1)
                    .arg(firstOpen, 10, 'f', 1)
+                   .arg(settings, 10, 'f', 1)
                    .arg(madeBefore || !w.item("pageMacro") ? QStringLiteral(" (the page was not made then)")
                                                            : QString());
         out.flush();

@@ -49,7 +49,7 @@ echo "$stalls"
 # on this machine, 5 runs each).
 figure() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" <<<"$window"; }
 first_frame=$(sed -n 's/^software *median \([0-9.]*\) ms.*/\1/p' <<<"$startup")
-stall=$(awk '$1 == "healthy" { m = $2; for (i = 3; i <= 5; ++i) if ($i > m) m = $i; print m }' <<<"$stalls")
+stall=$(awk '$1 == "healthy" { m = $2; for (i = 3; i <= 6; ++i) if ($i > m) m = $i; print m }' <<<"$stalls")
 echo
 echo "== summary"
 printf '%-34s %12s %12s %14s\n' "" "peer" "t6config" "goal"

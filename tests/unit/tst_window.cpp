@@ -389,6 +389,20 @@ void tst_Window::globalSettingsAreStoredAndRestored()
     QCOMPARE(colour.red(), 255);
     QCOMPARE(colour.green(), 180);
     QCOMPARE(colour.blue(), 0);
+    // The panel's controls, made when it first opens, show the restored values.
+    again.click(again.item("settingsButton"));
+    QTRY_VERIFY(again.item("globalSettingPanel")->isVisible());
+    const auto chosen = [&](const char* list) {
+        return again.js(again.item(list), QStringLiteral("getCurIndex()"));
+    };
+    QCOMPARE(chosen("skinList").toInt(), 1);
+    QCOMPARE(chosen("languageList").toInt(), 0);
+    QCOMPARE(chosen("soundList").toInt(), 0);
+    const auto field = [&](const char* name) {
+        return again.item(again.item(name), "input")->property("text").toString();
+    };
+    QCOMPARE(QStringList({field("redField"), field("greenField"), field("blueField")}),
+             QStringList({"255", "180", "0"}));
 }
 
 void tst_Window::colourFieldsFollowThePalette()
@@ -398,7 +412,9 @@ void tst_Window::colourFieldsFollowThePalette()
     Answers answers;
     Window w;
     QVERIFY(w.start());
+    w.click(w.item("settingsButton")); // the panel's controls are made when it opens
     QQuickItem* page = w.item("globalSetting");
+    QTRY_VERIFY(w.item("globalSettingPanel")->isVisible());
     const auto input = [&](const char* field) { return w.item(w.item(page, field), "input"); };
     const auto colours = [&] { return w.js(page, QStringLiteral("JSON.stringify(textColors)")).toString(); };
     const auto colour = [&](int entry, int part) {

@@ -4,6 +4,8 @@ import "../../common"
 // The settings of the program itself: skin, sound, animation, language, background
 // picture, and the size, colour and brightness of all text. The whole interface
 // follows these values at once; apply stores them in the application configuration.
+// The values live here from the start; the controls that show them (SettingControls)
+// are made when the panel first opens: hidden, they took about 2 MiB for nothing.
 Item {
     id: page
 
@@ -48,6 +50,12 @@ Item {
     property int _B: 255
     property int brightnessPosition: 7
     property int sizeChoice: 0
+    // What the lists show chosen (-1 none).
+    property int skinIndex: -1
+    property int soundIndex: 0
+    property int animationIndex: 0
+    property int languageIndex: -1
+    property bool skinShown: true
 
     function brightnessValue() {
         return 45 + brightnessPosition * 210 / 7
@@ -70,7 +78,7 @@ Item {
         if (config.length > 0) {
             // Skin.
             page.skin_No = Number(config[1])
-            skinList.setCurIndex(page.skin_No - 1)
+            page.skinIndex = page.skin_No - 1
             mainIten.setSkin()
             // Sound.
             const sound = Number(config[2])
@@ -79,7 +87,7 @@ Item {
             } else if (sound === 1) {
                 ui_View.setEnableAudio(false)
             }
-            soundList.setCurIndex(sound)
+            page.soundIndex = sound
             // Animation.
             const animation = Number(config[3])
             if (animation === 0) {
@@ -87,10 +95,10 @@ Item {
             } else if (animation === 1) {
                 page._AnimationSpeed = 10
             }
-            animationList.setCurIndex(animation)
+            page.animationIndex = animation
             // Language.
             initLanguage()
-            languageList.setCurIndex(Number(config[4]))
+            page.languageIndex = Number(config[4])
             setLanguage(Number(config[4]))
             // Background.
             page.isCustomBackground = asBool(config[5])
@@ -113,14 +121,16 @@ Item {
             setRGB(3, current[0], current[1], current[2])
             // Brightness.
             page.brightnessPosition = Number(config[30])
-            brightness.setCurIndex(page.brightnessPosition)
             page._Color = textColor(page._R, page._G, page._B)
             // The address the logo opens.
             if (entry(config, 31) !== undefined && String(config[31]).length > 0) {
                 page._Url = String(config[31])
             }
         }
-        skinList.visible = ui_View.getIsSkinShow()
+        page.skinShown = ui_View.getIsSkinShow()
+        if (controls.item) {
+            controls.item.sync()
+        }
     }
 
     function initLanguage() {
@@ -168,11 +178,6 @@ Item {
     // 1 picker: fields, palette entry, text colour; 2 fields: palette entry, text colour;
     // 3 palette index: fields, text colour; anything else: fields, palette entry.
     function setRGB(mode, r, g, b) {
-        if (mode !== 2) {
-            redField.value = r
-            greenField.value = g
-            blueField.value = b
-        }
         if (mode !== 3 && page.paletteIndex < 7) {
             const colors = page.textColors.slice()
             colors[page.paletteIndex] = [r, g, b]
@@ -184,18 +189,31 @@ Item {
         page._R = r
         page._G = g
         page._B = b
+        if (mode !== 2 && controls.item) {
+            controls.item.showRGB()
+        }
     }
 
     function dropTextFocus() {
-        redField.dropFocus()
-        greenField.dropFocus()
-        blueField.dropFocus()
+        if (controls.item) {
+            controls.item.dropTextFocus()
+        }
+    }
+
+    // A skin picked in its list (or for a screenshot).
+    function chooseSkin(index) {
+        page.skinIndex = index
+        page.skin_No = index + 1
+        mainIten.setSkin()
+        if (controls.item) {
+            controls.item.sync()
+        }
     }
 
     function apply() {
         dropTextFocus()
-        const config = [1, page.skin_No, soundList.getCurIndex(), animationList.getCurIndex(),
-                        languageList.getCurIndex(), page.isCustomBackground, String(mainIten.sourceCustomBackground),
+        const config = [1, page.skin_No, page.soundIndex, page.animationIndex,
+                        page.languageIndex, page.isCustomBackground, String(mainIten.sourceCustomBackground),
                         page.sizeChoice]
         for (const color of page.textColors) {
             config.push(color[0], color[1], color[2])
@@ -232,223 +250,17 @@ Item {
         property var codes: []
     }
 
-    // The drop-down lists, one below the other; an open one is drawn above the rest.
-    Column {
+    // Made once, when the panel is first shown, and kept.
+    onVisibleChanged: {
+        if (visible) {
+            controls.active = true
+        }
+    }
+
+    Loader {
         id: controls
-        x: 139
-        y: skinList.visible ? 22 : 11
-        spacing: 10
-        z: 2
-
-        DropdownList {
-            id: skinList
-            objectName: "skinList"
-            mdItems: skinModel
-            z: isSelect ? 2 : 1
-            onListElementClicked: index => {
-                page.skin_No = index + 1
-                mainIten.setSkin()
-            }
-        }
-        DropdownList {
-            id: soundList
-            objectName: "soundList"
-            mdItems: soundModel
-            defaultIndex: 0
-            z: isSelect ? 2 : 1
-            onListElementClicked: index => {
-                if (index === 0) {
-                    ui_View.setEnableAudio(true)
-                    ui_View.playMedia_Index(0)
-                } else {
-                    ui_View.setEnableAudio(false)
-                    ui_View.clearAllMedia()
-                }
-            }
-        }
-        DropdownList {
-            id: animationList
-            objectName: "animationList"
-            mdItems: animationModel
-            defaultIndex: 0
-            z: isSelect ? 2 : 1
-            onListElementClicked: index => page._AnimationSpeed = index === 0 ? 800 : 10
-        }
-        DropdownList {
-            id: languageList
-            objectName: "languageList"
-            mdItems: languageModel
-            z: isSelect ? 2 : 1
-            onListElementClicked: index => page.setLanguage(index)
-        }
-        BackgroundSwitch {
-            id: backgroundSwitch
-            objectName: "backgroundSwitch"
-            isOn: page.isCustomBackground
-            onClicked: {
-                if (!page.isCustomBackground) {
-                    const path = ui_View.getCustomFilePath()
-                    mainIten.sourceCustomBackground = path.length > 0 ? "file:" + path : ""
-                    page.isCustomBackground = path.length > 0
-                } else {
-                    mainIten.sourceCustomBackground = ""
-                    page.isCustomBackground = false
-                }
-            }
-        }
-    }
-
-    SettingLabel { control: skinList; visible: skinList.visible; text: page._StringList[26]; z: 1 }
-    SettingLabel { control: soundList; text: page._StringList[27]; z: 1 }
-    SettingLabel { control: animationList; text: page._StringList[28]; z: 1 }
-    SettingLabel { control: languageList; text: page._StringList[29]; z: 1 }
-    SettingLabel { control: backgroundSwitch; text: page._StringList[30]; z: 1 }
-
-    // The text box: size, colour and brightness of all text.
-    Item {
-        id: textBox
-        x: 27
-        y: 190
-        width: 270
-        height: 176
-
-        Image { source: sourceLine; width: 270; y: 0 }
-        Image { source: sourceLine; width: 270; y: 19 }
-        Image { source: sourceLine; width: 270; y: 175 }
-        // The side edges, at x 0 and 269: the line image turned upright.
-        Image { source: sourceLine; width: 176; x: 1; rotation: 90; transformOrigin: Item.TopLeft }
-        Image { source: sourceLine; width: 176; x: 270; rotation: 90; transformOrigin: Item.TopLeft }
-
-        Text {
-            x: 6
-            y: 3
-            text: page._StringList[33]
-            font.family: globalSetting_fontFamily
-            font.pixelSize: globalSetting_size
-            font.bold: true
-            color: globalSetting_color
-        }
-
-        Text {
-            x: 85 - width
-            y: 25
-            text: page._StringList[34]
-            font.family: globalSetting_fontFamily
-            font.pixelSize: globalSetting_size
-            color: globalSetting_color_enable
-        }
-        Row {
-            x: 96
-            y: 25
-            spacing: 15
-            SizeChoice {
-                objectName: "sizeNormal"
-                label: page._StringList[37]
-                chosen: page.sizeChoice === 0
-                onClicked: {
-                    page.sizeChoice = 0
-                    page._Size = 11
-                }
-            }
-            SizeChoice {
-                objectName: "sizeLarger"
-                label: page._StringList[38]
-                chosen: page.sizeChoice === 1
-                onClicked: {
-                    page.sizeChoice = 1
-                    page._Size = 12
-                }
-            }
-        }
-
-        Text {
-            x: 85 - width
-            y: 62
-            text: page._StringList[35]
-            font.family: globalSetting_fontFamily
-            font.pixelSize: globalSetting_size
-            color: globalSetting_color_enable
-        }
-        PaletteIndex {
-            id: paletteIndex
-            objectName: "paletteIndex"
-            x: 100
-            y: 55
-            colors: page.textColors
-            currentIndex: page.paletteIndex
-            onChosen: index => {
-                page.paletteIndex = index
-                const color = page.textColors[index]
-                page.setRGB(3, color[0], color[1], color[2])
-            }
-        }
-        ColorPicker {
-            id: picker
-            objectName: "colorPicker"
-            x: 20
-            y: paletteIndex.y + paletteIndex.height + 5
-            onPicked: (r, g, b) => page.setRGB(1, r, g, b)
-        }
-        Row {
-            x: picker.x + picker.width + 10
-            y: picker.y
-            spacing: 3
-            RgbField { id: redField; objectName: "redField"; label: "R "; onCommitted: page.setRGB(2, redField.value, greenField.value, blueField.value) }
-            RgbField { id: greenField; objectName: "greenField"; label: "G "; onCommitted: page.setRGB(2, redField.value, greenField.value, blueField.value) }
-            RgbField { id: blueField; objectName: "blueField"; label: "B "; onCommitted: page.setRGB(2, redField.value, greenField.value, blueField.value) }
-        }
-
-        Text {
-            x: 85 - width
-            y: 145
-            text: page._StringList[36]
-            font.family: globalSetting_fontFamily
-            font.pixelSize: globalSetting_size
-            color: globalSetting_color_enable
-        }
-        Slider {
-            id: brightness
-            objectName: "brightness"
-            x: 97
-            y: 140
-            onSliderClicked: index => {
-                page.brightnessPosition = index
-                page._Color = page.textColor(page._R, page._G, page._B)
-            }
-        }
-    }
-
-    // Reset and apply.
-    Item {
-        x: textBox.x + textBox.width - width
-        y: textBox.y + textBox.height + 8
-        width: frame.width
-        height: frame.height
-
-        Image {
-            id: frame
-            asynchronous: startingUp
-            source: sourceFram2btn
-        }
-        Button_2state {
-            id: resetButton
-            objectName: "resetButton"
-            x: 1
-            y: 1
-            source0: sourceReset0
-            source1: sourceReset1
-            onClicked: {
-                page.dropTextFocus()
-                page.resetApconfig()
-            }
-        }
-        Button_2state {
-            objectName: "applyButton"
-            x: resetButton.x + resetButton.width - 1
-            y: 1
-            source0: sourceApply0
-            source1: sourceApply1
-            onClicked: page.apply()
-        }
+        anchors.fill: parent
+        active: false
+        source: "SettingControls.qml"
     }
 }
