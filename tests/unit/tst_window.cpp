@@ -344,6 +344,9 @@ void tst_Window::globalSettingsAreStoredAndRestored()
     {
         Window w;
         QVERIFY(w.start());
+        // Nothing of the panel but its values is made before it first opens.
+        QVERIFY(!w.item("skinList"));
+        QVERIFY(!w.js(w.item("globalSettingPanel"), QStringLiteral("shown")).toBool());
         w.click(w.item("settingsButton"));
         QQuickItem* panel = w.item("globalSettingPanel");
         QTRY_VERIFY(panel->isVisible());

@@ -1,9 +1,11 @@
 import QtQuick
 
 // The slide-in panel of the global settings. show() and close() complete a slide
-// that is still running before they act.
+// that is still running before they act. Its picture is loaded when it first shows.
 Flickable {
     id: panel
+
+    property bool shown: false
 
     default property alias content: holder.data
 
@@ -22,6 +24,7 @@ Flickable {
         } else if (opening.running) {
             opening.complete()
         } else {
+            shown = true
             visible = true
             opening.restart()
         }
@@ -39,8 +42,7 @@ Flickable {
     }
 
     Image {
-        asynchronous: startingUp
-        source: sourceGlobalsettingBackground
+        source: panel.shown ? sourceGlobalsettingBackground : ""
     }
 
     Item {
