@@ -82,7 +82,7 @@ private:
                 pa_stream_cancel_write(stream);
                 return;
             }
-            // Music that yields nothing more (a file that fails midway) is heard as silence.
+            // Music of which a whole round yields no sound is heard as silence.
             const size_t got =
                 size_t(m_music->read(static_cast<int16_t*>(buffer), qsizetype(size / m_frameBytes)));
             std::memset(static_cast<char*>(buffer) + got * m_frameBytes, 0, size - got * m_frameBytes);
