@@ -32,7 +32,7 @@ Item {
 
     // The drop-down lists, one below the other; an open one is drawn above the rest.
     Column {
-        id: controls
+        id: lists
         x: 139
         y: page.skinShown ? 22 : 11
         spacing: 10
