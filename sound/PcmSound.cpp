@@ -14,7 +14,8 @@ QByteArray PcmSound::readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.readAll();
+    // Read to its size: readAll grows its buffer ahead, and the music's file is kept.
+    return file.read(info.size());
 }
 
 PcmSound PcmSound::fromFile(const QString& path)
