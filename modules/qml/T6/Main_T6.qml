@@ -1,8 +1,4 @@
 import QtQuick
-import "keydefine"
-import "macro"
-import "color"
-import "sensor"
 
 // The product scene of the T6: the function menu, the profile menu and the page area
 // with the four function pages.
@@ -139,17 +135,6 @@ Item {
         onIndexChanged_btn: index => pageArea.show(index)
     }
 
-    Component {
-        id: keydefinePage
-        Page_Keydefine {
-            objectName: "pageKeydefine"
-            layoutStrings: main_T6._ProductLayoutStringList
-        }
-    }
-    Component { id: macroPage; Page_Macro { objectName: "pageMacro" } }
-    Component { id: colorPage; Page_Color { objectName: "pageColor" } }
-    Component { id: sensorPage; Page_Sensor { objectName: "pageSensor" } }
-
     PageArea {
         id: pageArea
         objectName: "pageArea"
@@ -159,15 +144,27 @@ Item {
         enabled: !menuUp.isGlobalSettingSelect
         opacity: main_T6.controlsOpacity
 
-        // One slot per function page, in the function menu's order.
+        // One slot per function page, in the function menu's order. Named by file, so
+        // that not even a page's type is read before the page is needed.
         Repeater {
             id: pageSlots
-            model: [keydefinePage, macroPage, colorPage, sensorPage]
+            model: [
+                { file: "keydefine/Page_Keydefine.qml", name: "pageKeydefine" },
+                { file: "macro/Page_Macro.qml", name: "pageMacro" },
+                { file: "color/Page_Color.qml", name: "pageColor" },
+                { file: "sensor/Page_Sensor.qml", name: "pageSensor" }
+            ]
             PageSlot {
                 required property var modelData
                 currentIndex: pageArea.curID
-                sourceComponent: modelData
-                onLoaded: main_T6.preparePage(index, item)
+                source: modelData.file
+                onLoaded: {
+                    item.objectName = modelData.name
+                    if (index === 0) {
+                        item.layoutStrings = Qt.binding(() => main_T6._ProductLayoutStringList)
+                    }
+                    main_T6.preparePage(index, item)
+                }
             }
         }
     }
