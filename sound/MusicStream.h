@@ -18,7 +18,7 @@ public:
 
     virtual ~MusicStream() = default;
 
-    // Plays the music from its beginning, replacing what played; the stream reads it
+    // Plays the music from where it stands, replacing what played; the stream reads it
     // until stopped, on a thread of its own. False when there is no audio output:
     // nothing is heard then.
     virtual bool start(std::shared_ptr<MusicLoop> music) = 0;

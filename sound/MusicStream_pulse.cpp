@@ -30,7 +30,6 @@ public:
             return false;
         const PulseServer::Lock lock(*m_server);
         m_music = std::move(music);
-        m_music->rewind();
         m_frameBytes = pa_frame_size(&format);
         m_stream = pa_stream_new(m_server->context(), "Background music", &format, nullptr);
         if (!m_stream)

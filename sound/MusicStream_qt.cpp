@@ -30,7 +30,6 @@ public:
         m_music = std::move(music);
         if (!m_output)
             return false;
-        m_music->rewind();
         m_device = m_output->start();
         feed();
         m_feed.start(kPieceMs);

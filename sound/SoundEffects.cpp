@@ -68,7 +68,7 @@ void SoundEffects::play(int index)
 {
     m_sources[size_t(index)] = fileOf(index);
     m_wanted[size_t(index)] = true;
-    if (index == kMusic ? m_musicRead : bool(m_decoded[size_t(index)]))
+    if (m_read[size_t(index)].done)
         startSound(index);
     else
         decodeThenPlay(index);
@@ -80,19 +80,9 @@ void SoundEffects::decodeThenPlay(int index)
         return; // it starts when its decoding ends
     m_decoding[size_t(index)] = true;
     // Shared from where it is decoded: handing the samples over by value would copy them.
-    struct Decoded
-    {
-        std::shared_ptr<const PcmSound> effect;
-        std::shared_ptr<MusicLoop> music;
-    };
-    auto* watcher = new QFutureWatcher<Decoded>(this);
-    connect(watcher, &QFutureWatcher<Decoded>::finished, this, [this, watcher, index] {
-        if (index == kMusic) {
-            m_music = watcher->result().music;
-            m_musicRead = true;
-        } else {
-            m_decoded[size_t(index)] = watcher->result().effect;
-        }
+    auto* watcher = new QFutureWatcher<Read>(this);
+    connect(watcher, &QFutureWatcher<Read>::finished, this, [this, watcher, index] {
+        m_read[size_t(index)] = watcher->result();
         m_decoding[size_t(index)] = false;
         watcher->deleteLater();
         if (m_wanted[size_t(index)])
@@ -100,9 +90,12 @@ void SoundEffects::decodeThenPlay(int index)
     });
     const QString path = fileOf(index).toLocalFile();
     watcher->setFuture(QtConcurrent::run([path, index] {
+        Read read{true, nullptr, nullptr};
         if (index == kMusic)
-            return Decoded{nullptr, MusicLoop::fromFile(path)};
-        return Decoded{std::make_shared<const PcmSound>(PcmSound::fromFile(path)), nullptr};
+            read.music = MusicLoop::fromFile(path);
+        else
+            read.effect = std::make_shared<const PcmSound>(PcmSound::fromFile(path));
+        return read;
     }));
 }
 
@@ -110,12 +103,11 @@ void SoundEffects::startSound(int index)
 {
     // A file that could not be decoded plays nothing and never ends, as a player in its
     // error state would.
-    if (index == kMusic) {
-        if (m_music)
-            startMusic();
-    } else if (!m_decoded[size_t(index)]->isEmpty()) {
+    const Read& read = m_read[size_t(index)];
+    if (read.music)
+        startMusic();
+    else if (read.effect && !read.effect->isEmpty())
         startEffect(index);
-    }
 }
 
 void SoundEffects::startEffect(int index)
@@ -124,18 +116,21 @@ void SoundEffects::startEffect(int index)
         m_effects = new SoundMixer(kSounds, kEffectsRate, kEffectsChannels, this);
         connect(m_effects, &SoundMixer::ended, this, &SoundEffects::effectEnded);
     }
-    m_effects->start(index, m_decoded[size_t(index)]);
+    m_effects->start(index, m_read[size_t(index)].effect);
     if (!m_effectsOutput || !m_effectsOutput->isOpen())
         m_effectsOutput = EffectsStream::open(*m_effects, kEffectsBufferMs);
 }
 
 void SoundEffects::startMusic()
 {
-    // From the beginning, replacing what played and what the stream holds.
+    // From the beginning, replacing what played and what the stream holds; rewound
+    // while no stream reads it.
     if (!m_musicOutput)
         m_musicOutput = MusicStream::open();
-    if (!m_musicOutput->start(m_music))
-        m_music->rewind(); // no output: the music is read by nothing but tests
+    m_musicOutput->stop();
+    const std::shared_ptr<MusicLoop>& music = m_read[kMusic].music;
+    music->rewind();
+    m_musicOutput->start(music);
     m_musicPlaying = true;
 }
 

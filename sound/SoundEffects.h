@@ -48,7 +48,7 @@ public:
     // Whether the sound is playing, and what the outputs read, for tests.
     bool isPlaying(int index) const;
     SoundMixer* effects() const { return m_effects; }
-    MusicLoop* music() const { return m_music.get(); }
+    MusicLoop* music() const { return m_read[0].music.get(); }
 
 private:
     void play(int index);
@@ -61,11 +61,16 @@ private:
 
     bool m_enabled = true;
     std::array<QUrl, kSounds> m_sources{};
-    // Index 0, the music, is kept in m_music instead.
-    std::array<std::shared_ptr<const PcmSound>, kSounds> m_decoded{};
+    // What each file gave once read: the music as a loop decoded as it plays, an
+    // effect decoded whole. Neither, once read, for a file that could not be decoded.
+    struct Read
+    {
+        bool done = false;
+        std::shared_ptr<MusicLoop> music;
+        std::shared_ptr<const PcmSound> effect;
+    };
+    std::array<Read, kSounds> m_read{};
     std::array<bool, kSounds> m_decoding{};
-    std::shared_ptr<MusicLoop> m_music;
-    bool m_musicRead = false;
     // Asked to play and not cleared since: a sound still being decoded starts when ready.
     std::array<bool, kSounds> m_wanted{};
 

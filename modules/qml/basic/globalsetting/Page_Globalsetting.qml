@@ -50,8 +50,7 @@ Item {
     property int _B: 255
     property int brightnessPosition: 7
     property int sizeChoice: 0
-    // What the lists show chosen (-1 none).
-    property int skinIndex: -1
+    // What the lists show chosen (-1 none); the skin list shows skin_No.
     property int soundIndex: 0
     property int animationIndex: 0
     property int languageIndex: -1
@@ -78,7 +77,6 @@ Item {
         if (config.length > 0) {
             // Skin.
             page.skin_No = Number(config[1])
-            page.skinIndex = page.skin_No - 1
             mainIten.setSkin()
             // Sound.
             const sound = Number(config[2])
@@ -202,7 +200,6 @@ Item {
 
     // A skin picked in its list (or for a screenshot).
     function chooseSkin(index) {
-        page.skinIndex = index
         page.skin_No = index + 1
         mainIten.setSkin()
         if (controls.item) {

@@ -8,7 +8,7 @@ Item {
 
     // Shows the page's values: on opening, and after the page changed them itself.
     function sync() {
-        skinList.setCurIndex(page.skinIndex)
+        skinList.setCurIndex(page.skin_No - 1)
         soundList.setCurIndex(page.soundIndex)
         animationList.setCurIndex(page.animationIndex)
         languageList.setCurIndex(page.languageIndex)
